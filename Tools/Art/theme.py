@@ -11,6 +11,8 @@ PAPER, PAPER_DARK, INK = "#f3e6c8", "#d9c398", "#33261a"
 BRASS_LIGHT, BRASS, BRASS_DARK = "#fbe9a8", "#d2a044", "#6e4718"
 LAMP, RED = "#ffc66b", "#b8322a"
 
+_WHOLE = 'filterUnits="userSpaceOnUse" x="-100%" y="-100%" width="300%" height="300%" color-interpolation-filters="sRGB"'
+
 
 def linear(name, *colours, horizontal=False):
     """A gradient through evenly spaced colours, or (offset, colour[, opacity]) stops."""
@@ -53,22 +55,28 @@ def noise(name, frequency, octaves, colour, strength, threshold, seed=1):
             '<feComposite in2="SourceGraphic" operator="atop"/></filter>')
 
 
+def drop_shadow(name, dx, dy, blur, opacity):
+    """A filter that casts a soft shadow (the renderer does not know feDropShadow)."""
+    return (f'<filter id="{name}" {_WHOLE}><feOffset in="SourceAlpha" dx="{dx}" dy="{dy}"/>'
+            f'<feGaussianBlur stdDeviation="{blur}"/><feComponentTransfer><feFuncA type="linear" slope="{opacity}"/>'
+            '</feComponentTransfer><feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
+
+
 def _specks(frequency, octaves, colour, strength, threshold, seed):
     r, g, b = colour
     return (f'<feTurbulence type="fractalNoise" baseFrequency="{frequency}" numOctaves="{octaves}" seed="{seed}"/>'
             f'<feColorMatrix values="0 0 0 0 {r} 0 0 0 0 {g} 0 0 0 0 {b} {strength} 0 0 0 {-strength * threshold}"/>')
 
 
-_WHOLE = 'filterUnits="userSpaceOnUse" x="-20%" y="-20%" width="140%" height="140%" color-interpolation-filters="sRGB"'
 _DEFS = "".join([
     linear("brass", (0, BRASS_LIGHT), (0.3, "#e3b95e"), (0.62, "#b98430"), (1, "#8a5a1e")),
     linear("brass-dark", (0, BRASS_DARK), (0.6, "#a9772b"), (1, "#ecca78")),
     linear("silver", (0, "#f6f9fa"), (0.35, "#c3cdd2"), (0.7, "#8797a0"), (1, "#5d6c75")),
     linear("gloss", (0, "#fff", 0.42), (1, "#fff", 0.03)),
-    f'<filter id="shadow" {_WHOLE}><feDropShadow dy="2" stdDeviation="1.8" flood-opacity="0.5"/></filter>',
+    drop_shadow("shadow", 0, 2, 1.8, 0.5),
     *(f'<filter id="blur{n}" {_WHOLE}><feGaussianBlur stdDeviation="{n}"/></filter>' for n in (2, 6, 16)),
     '<filter id="paper" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">',
-    _specks(0.012, 4, (0.62, 0.44, 0.2), 0.42, 0.45, 7),
+    _specks(0.012, 4, (0.62, 0.44, 0.2), 0.3, 0.45, 7),
     '<feComposite in2="SourceGraphic" operator="atop" result="stained"/>',
     _specks("0.5 0.8", 2, (0.45, 0.32, 0.16), 0.26, 0.42, 3),
     '<feComposite in2="stained" operator="atop"/></filter>',
