@@ -1,0 +1,158 @@
+"""Turns the sources into what the game reads: an episode's registry, the shared characters and the text tables."""
+
+import json
+
+import layout
+from layout import character_path, picture_path, place_path
+from source import CALLS, CONTENT, FACES, LANGUAGES
+
+OFFICE = ("detective_room", "laboratory")
+TABLES = ["Character", "CharacterPhoneName", "Clue", "Fullscreen", "Message", "Minigame", "Popup", "Research", "Task",
+          "Journal"]
+SHORT_NAMES = {"en": "Episode {}", "ru": "Эпизод {}", "fr": "Épisode {}", "ja": "第{}話", "pt-BR": "Episódio {}",
+               "ko": "제{}화", "es": "Episodio {}", "de": "Episode {}"}
+_SINGLE_TEXTS = {"c": "Clue", "f": "Fullscreen", "m": "Minigame", "r": "Research", "t": "Task", "j": "Journal"}
+_PREFIXES = {"f": "fullscreen", "s": "speech", "t": "task", "r": "research", "j": "journal"}
+_LETTERS_PER_SECOND = 18
+
+
+def write(shared, episodes):
+    for block in shared.all("who"):
+        _save(f"Characters/{block.id}", _character(block, True))
+    for episode in episodes:
+        _save(f"Episodes/{episode.id}/Episode", _registry(episode))
+        for language in LANGUAGES:
+            if any(language in block.texts for block in episode.blocks):
+                for name, table in _tables(episode, language).items():
+                    _save(f"Texts/{language}/{episode.id}/{name}", table)
+        words = sum(len(text.split()) for block in episode.blocks for text in block.texts["en"])
+        print(f"{episode.id}: {len(episode.blocks)} blocks, {words} English words, {len(episode.problems)} problems")
+
+
+def _save(path, value):
+    """One line for each entry of a table or a list, so that a change reads well in a diff."""
+    def line(item):
+        return json.dumps(item, ensure_ascii=False)
+
+    def entry(item):
+        if isinstance(item, list) and item:
+            return "[\n" + ",\n".join(f"    {line(element)}" for element in item) + "\n  ]"
+        return line(item)
+
+    file = CONTENT / f"{path}.json"
+    file.parent.mkdir(parents=True, exist_ok=True)
+    entries = ",\n".join(f"  {line(key)}: {entry(item)}" for key, item in value.items())
+    file.write_text(f"{{\n{entries}\n}}\n" if value else "{}\n", encoding="utf-8")
+
+
+def _record_id(episode, block):
+    if block.kind in _PREFIXES:
+        return f"{_PREFIXES[block.kind]}_{block.number}"
+    return {"m": f"Minigame_Episode_{block.id}", "p": f"Popup_{episode.id}_{block.id}"}.get(block.kind, block.id)
+
+
+def _text_ids(episode, block):
+    return [f"{_record_id(episode, block)}_{index + 1}" for index in range(len(block.texts["en"]))]
+
+
+def _tables(episode, language):
+    tables = {name: {} for name in TABLES}
+    for block in [*episode.shared.all("who"), *episode.blocks]:
+        texts = block.texts.get(language)
+        if not texts:
+            continue
+        if block.kind == "title":
+            tables["Journal"].update(ShortName=SHORT_NAMES[language].format(episode.number), FullName=texts[0])
+        elif block.kind == "who":
+            tables["Character"][block.id] = "\n".join(texts)
+            tables["CharacterPhoneName"][block.id] = texts[0]
+        elif block.kind in ("s", "p"):
+            tables["Message" if block.kind == "s" else "Popup"].update(zip(_text_ids(episode, block), texts))
+        elif block.kind in _SINGLE_TEXTS:
+            tables[_SINGLE_TEXTS[block.kind]][_record_id(episode, block)] = texts[0]
+    return tables
+
+
+def _registry(episode):
+    def records(kind, fields):
+        return [{"ID": _record_id(episode, block), **fields(block)} for block in episode.all(kind)]
+
+    return {
+        "EpisodeID": episode.id,
+        "Characters": [_character(block, False) for block in episode.all("who")],
+        "Clues": records("c", lambda block: {
+            "Picture": picture_path(episode, block),
+            "EpisodeID": "Office" if block.place in OFFICE else episode.id, "LocationID": block.place}),
+        "Minigames": records("m", lambda block: {"Background": place_path(block.place)}),
+        "Tasks": records("t", lambda block: {"Picture": _task_picture(episode, block), "Back": place_path(block.place)}),
+        "Researches": records("r", lambda block: {
+            "Picture": picture_path(episode, block), "Seconds": int(block.arguments[1]), "CharacterID": block.id,
+            "Arrow": block.id != "player"}),
+        "Messages": records("s", lambda block: _conversation(episode, block)),
+        "Popups": [{"Name": _record_id(episode, block), **_popup(episode, block)} for block in episode.all("p")]}
+
+
+def _character(block, shared):
+    return {
+        "ID": block.id,
+        "DefaultPicture": character_path(block.id, "body"),
+        "DefaultPhonePicture": character_path(block.id, "photo"),
+        "ResearchPicture": character_path(block.id, "research") if shared else "",
+        "Offset": {"x": 0, "y": 0},
+        "MouthPosition": {"x": 0, "y": layout.PORTRAIT[1] - layout.MOUTH_Y},
+        "FaceConfigs": [{"ID": face, "Picture": character_path(block.id, face),
+                         "Position": layout.centre(layout.FACE, layout.PORTRAIT)} for face in FACES]}
+
+
+def _task_picture(episode, task):
+    """What the task names; else the clue just found; else the person, place or research that comes next."""
+    if task.arguments:
+        name = task.id.lstrip("@#")
+        clues = [block for block in episode.all("c") if block.id == name]
+        if clues and not task.id.startswith(("@", "#")):
+            return picture_path(episode, clues[0])
+        return character_path(name, "photo") if name in episode.cast else place_path(name, "preview")
+    steps = [block for block in episode.blocks if block.kind != "j"]
+    index = steps.index(task)
+    if steps[index - 1].kind == "c":
+        return picture_path(episode, steps[index - 1])
+    for block in steps[index + 1:index + 2]:
+        if block.kind == "s" and block.sides:
+            strangers = [name for name in block.sides if name != "kate"]
+            return character_path((strangers or block.sides)[-1], "photo")
+        if block.kind == "r":
+            return picture_path(episode, block)
+        return place_path(block.place, "preview")
+    return place_path(task.place, "preview")
+
+
+def _conversation(episode, block):
+    def side(index):
+        name = block.sides[index] if index < len(block.sides) else ""
+        return {"ID": name, "PhonePicture": "", "Face": "", "MoveIn": f"+{name}" in block.arguments}
+
+    return {
+        "DialogType": next((CALLS[word] for word in block.arguments if word in CALLS), "Usual"),
+        "BackPicture": place_path(block.place),
+        "LeftCharacter": side(0),
+        "RightCharacter": side(1),
+        # A face lingers while the others answer, except surprise.
+        "Records": [{"Phrase": phrase, "Character": speaker, "FaceIn": face, "FaceOut": "" if face == "surprised" else face}
+                    for phrase, (speaker, face) in zip(_text_ids(episode, block), block.speakers)]}
+
+
+def _popup(episode, block):
+    kind, picture, captions = block.arguments[1], picture_path(episode, block), _text_ids(episode, block)
+    if kind == "film":
+        timed = [{"ID": caption, "Value": round(2 + len(text) / _LETTERS_PER_SECOND, 1)}
+                 for caption, text in zip(captions, block.texts["en"])]
+        return {"Kind": "Timed", "DelayTimer": 0.3, "AppearTimer": 0.8, "DisappearTimer": 0.6,
+                "Frames": [{"Picture": picture, "OffsetY": 70, "Captions": timed}]}
+    box = layout.PRINT_BOXES.get(kind)
+    printed = {"ID": "", "Layout": "", "Position": {"x": 0, "y": 0}, "Size": {"x": 0, "y": 0}}
+    if box:
+        printed = {"ID": captions.pop(0), "Layout": kind.capitalize(), "Position": layout.centre(box, layout.POPUP),
+                   "Size": {"x": box[2], "y": box[3]}}
+    return {"Kind": "Simple", "Back": place_path(block.place), "LocalizationType": "Episode",
+            "FrameList": [{"ID": caption, "Picture": picture, "AnimatedTime": 0, "Print": printed}
+                          for caption in captions or [""]]}
