@@ -6,11 +6,13 @@ Coordinates are canvas units with x = 0 down the middle of the face and y = 0 at
 import functools
 import random
 
+import numpy as np
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 import layout
 import wardrobe
-from drawing import INK, blur_filters, both, box, colour, curve, darker, group, lighter, line, mix, oval, render, shape
+from drawing import (INK, blur_filters, both, box, colour, curve, darker, group, lighter, line, mix, oval, render, shape,
+                     to_array, to_image)
 from source import LOOK_KINDS
 
 SKINS = {"pale": "#f3d5bf", "fair": "#edbf9d", "tan": "#dba577", "olive": "#c79a6b", "brown": "#a26c45", "dark": "#7b4e33"}
@@ -45,7 +47,7 @@ class Look:
         self.jaw = (48 if self.female else 56) + 5 * build + chance.uniform(-2, 2)
         self.chin = (17 if self.female else 26) + 5 * build + chance.uniform(-3, 4)
         self.length = (281 if self.female else 288) + chance.uniform(-2, 3)
-        self.neck = (23 if self.female else 31) + 4 * build
+        self.neck = (26 if self.female else 35) + 3.5 * build
         self.shoulders = (0.86 if self.female else 0.98) + 0.055 * build
         self.nose = (9 if self.female else 12) + chance.uniform(-1, 2.5) + 2 * (self.has("dark") or self.has("brown"))
         self.eye_gap = chance.uniform(27.5, 30.5)
@@ -70,7 +72,7 @@ def _form(name, reach, softness, depth):
 
     return (f'<filter id="{name}" x="-0.2" y="-0.2" width="1.4" height="1.4" color-interpolation-filters="sRGB">'
             + edge(-reach, -2, softness, "#24102c", depth, "SourceGraphic", "shaded")
-            + edge(-6, 2, 1.5, "#6fd0d8", 0.34, "shaded", "rimmed") + edge(8, 5, 4, "#ffd591", 0.24, "rimmed", "lit") + "</filter>")
+            + edge(-5, 1, 0.8, "#58b8c4", 0.26, "shaded", "rimmed") + edge(8, 5, 4, "#ffc070", 0.15, "rimmed", "lit") + "</filter>")
 
 
 def _eye(look, side, opening, gaze):
@@ -161,7 +163,7 @@ def _figure(look, face):
     if hat:
         behind, fringe = (group('clip-path="url(#below-hat)"', part) for part in (behind, fringe))
     neck = (shape(f"0,230! {look.neck},230! {look.neck},300 {look.neck + 14},324 90,346! 80,430! 0,430!", look.skin, mirrored=True)
-            + shape(f"{-look.neck},250! {look.neck},250! {look.neck},312! 0,304 {-look.neck},284!", darker(look.skin, 0.7), 0,
+            + shape(f"{-look.neck},250! {look.neck},250! {look.neck},322! 0,316 {-look.neck},296!", darker(look.skin, 0.7), 0,
                     extra='opacity="0.45" filter="url(#blur1)"'))
     ears = both(shape("62,180 72,172 78,184 74,206 64,216", look.skin, 2), line("68,184 73,184 70,202", darker(look.skin), 1.6))
     cast_shadow = group('clip-path="url(#head)"', group('transform="translate(3 7)" filter="url(#cast)"', fringe, hat))
@@ -171,9 +173,18 @@ def _figure(look, face):
         f'<clipPath id="head"><path d="{curve(head, True, True)}"/></clipPath>',
         f'<clipPath id="below-hat">{box(-200, 126, 400, 500, "#000")}</clipPath>',
         group('filter="url(#form)"', behind),
-        group('filter="url(#bulk)"', wardrobe.collar_behind(look), neck, wardrobe.clothes(look), wardrobe.worn_on_body(look)),
+        group('transform="translate(0 -16)" filter="url(#bulk)"', wardrobe.collar_behind(look), neck, wardrobe.clothes(look),
+              wardrobe.worn_on_body(look)),
         ears, group('filter="url(#form)"', shape(head, skin, mirrored=True)), _features(look, face), cast_shadow,
         group('filter="url(#form)"', fringe, hat), wardrobe.worn_on_face(look)])
+
+
+def _in_lamplight(image, top, scale):
+    """Warm on the face, sinking into blue-green shadow toward the waist."""
+    pixels = to_array(image)
+    depth = np.clip((top + np.arange(image.height) / scale - 290) / 310, 0, 1)[:, None, None] ** 1.2
+    pixels[..., :3] *= np.array([1, 0.95, 0.87]) * (1 - depth) + np.array([0.42, 0.52, 0.56]) * depth
+    return to_image(pixels)
 
 
 @functools.lru_cache(16)
@@ -181,7 +192,7 @@ def body(name, words, face="", scale=2):
     width, height = layout.PORTRAIT
     # Drawn beyond its lower edge, so that the shading does not end there.
     image = render(_figure(Look(name, words), face), (-width / 2, 0, width, height + 20), scale)
-    return image.crop((0, 0, image.width, round(height * scale)))
+    return _in_lamplight(image.crop((0, 0, image.width, round(height * scale))), 0, scale)
 
 
 def face_patch(name, words, face):
@@ -190,6 +201,7 @@ def face_patch(name, words, face):
     margin = 36
     view = (left - layout.PORTRAIT[0] / 2 - margin, top - margin, width + 2 * margin, height + 2 * margin)
     patch = render(_figure(Look(name, words), face), view, 2).crop((2 * margin, 2 * margin, 2 * (margin + width), 2 * (margin + height)))
+    patch = _in_lamplight(patch, top, 2)
     mask = Image.new("L", patch.size)
     ImageDraw.Draw(mask).rounded_rectangle((34, 20, patch.width - 34, patch.height - 12), 50, fill=255)
     patch.putalpha(ImageChops.multiply(patch.getchannel("A"), mask.filter(ImageFilter.GaussianBlur(4))))

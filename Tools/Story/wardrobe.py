@@ -37,7 +37,7 @@ def hair(look):
         return both(shape("50,104 72,122 79,156 70,184 50,184", paint)), both(shape("56,112! 70,134 71,162 64,186! 59,160 59,134", paint, 1.4))
     if cut == "curly":
         reach = 76 if look.female else 62
-        return _curls(paint, reach, reach + 2, 150, 128 if look.female else 100, 24), _curls(paint, 56, 46, 150, 84, 16)
+        return _curls(paint, reach, reach + 2, 150, 128 if look.female else 100, 24), _curls(paint, 56, 46, 150, 84, 16) + oval(0, 94, 52, 20, paint)
     half, front, strands = _HAIR[cut]
     behind = shape(half, darker(paint, 0.18), mirrored=True) if half else ""
     if cut in ("long", "wavy", "bob"):
@@ -119,7 +119,7 @@ def clothes(look):
     if kind == "labcoat":
         return shirt(look.tint(kind, "blue")) + lapels("#e4e7e4", 520, 78) + box(80, 428, 6, 34, colour("red"), _OUTLINE) + shape("64,450! 112,450! 110,500! 66,500!", "#e4e7e4", 1.5)
     if kind == "coat":
-        return (shirt("#2d4a52" if look.female else LINEN) + lapels(paint, 470, 100) + both(buttons(darker(paint, 0.6), 40, 490, 6.5))
+        return (shirt("#2d4a52" if look.female or look.has("shadow") else LINEN) + lapels(paint, 470, 100) + both(buttons(darker(paint, 0.6), 40, 490, 6.5))
                 + both(shape(f"{88 * wide},332! {138 * wide},350! {134 * wide},362! {84 * wide},345!", lighter(paint, 0.1), 1.5)))
     if kind == "jacket":
         return (torso("#c9c5b8", "0,342 22,334") + torso(paint, "0,640! 30,640! 28,420", neck + 8)
