@@ -1,0 +1,67 @@
+#include "Scripts/Services/Web/ApiProviderBase.h"
+
+#include "Platform/Deployment.h"
+#include "Scripts/Services/Web/WebServicesExtensions.h"
+
+namespace Lanternfold
+{
+namespace
+{
+struct ErrorResponseBody
+{
+    std::string errorCode;
+    std::string message;
+};
+BOOST_DESCRIBE_STRUCT(ErrorResponseBody, (), (errorCode, message))
+
+std::string ErrorText(const std::string& responseText)
+{
+    try
+    {
+        return WebServicesExtensions::FromObject<ErrorResponseBody>(responseText).message;
+    }
+    catch (const SerializationError&)
+    {
+        return responseText;
+    }
+}
+}
+
+void ApiProviderBase::OnCreated()
+{
+    const Deployment& deployment = Deployment::Current();
+    _BaseUri = deployment.Get(Format("Services.{0}.BaseUri", _Service));
+    _requestHelper = WebRequestHelper(deployment.Get(Format("Services.{0}.ApiKey", _Service)));
+}
+
+void ApiProviderBase::Get(std::string url, Outcome outcome)
+{
+    Send(_requestHelper.Get(std::move(url)), outcome);
+}
+
+void ApiProviderBase::Post(std::string url, std::string requestText, Outcome outcome)
+{
+    Send(_requestHelper.Post(std::move(url), std::move(requestText)), outcome);
+}
+
+void ApiProviderBase::Delete(std::string url, Outcome outcome)
+{
+    Send(_requestHelper.Delete(std::move(url)), outcome);
+}
+
+ApiProviderBase::Outcome ApiProviderBase::Expect(Event<>& success, ErrorEvent& error)
+{
+    return Expect([](const std::string&) { return true; }, [&success](bool) { success.Raise(); }, error);
+}
+
+void ApiProviderBase::FireErrorEvent(const std::string& responseText, const ErrorEvent& error)
+{
+    error.Raise(ErrorText(responseText));
+}
+
+void ApiProviderBase::Send(HttpRequest request, Outcome outcome)
+{
+    WebRequestHelper::Send(std::move(request), outcome.Answered,
+                           {this, [&failed = outcome.Failed](const std::string& text) { failed.Raise(text); }});
+}
+}
