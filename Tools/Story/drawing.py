@@ -6,9 +6,13 @@ import subprocess
 import numpy as np
 from PIL import Image, ImageColor, ImageFilter
 
-from source import COLOURS
-
 INK = "#1d1418"
+COLOURS = {
+    "black": "#26262e", "white": "#e9e6dc", "grey": "#868b90", "silver": "#b4bec6", "brown": "#6b4429",
+    "auburn": "#8f3f22", "red": "#b8322a", "wine": "#6f2136", "pink": "#dc7f9c", "orange": "#d9772b",
+    "blond": "#d9b565", "gold": "#e0ac38", "brass": "#c0903c", "tan": "#b8925f", "cream": "#e6d7b2",
+    "green": "#37734a", "olive": "#66693a", "teal": "#24727a", "blue": "#3b6fae", "navy": "#263a5e",
+    "purple": "#62428a"}
 
 
 def colour(name):

@@ -62,13 +62,22 @@ def _print_of(parts, width, height, border=9, fade=0.25):
     return _aged(ImageOps.expand(Image.blend(picture, sepia, fade), 2 * border, "#efe8d6").convert("RGBA"), width)
 
 
+def _painting(parts):
+    size = (440, 560) if parts.people else (640, 460)
+    image = _aged(staging.view(parts, size), 4, 2.5)
+    for width, paint in ((5, "#3a2810"), (8, "#e3b95e"), (20, "#a9772b"), (4, "#6e4718"), (12, "#d2a044"), (3, "#3a2810")):
+        image = ImageOps.expand(image, width, paint)
+    return _aged(image, 6, 2)
+
+
 def _objects(parts):
     """The parts as things that can lie on a desk: people and places become a photograph."""
+    if parts.frame == "painting":
+        return [_painting(parts)]
+    if parts.frame:
+        return [_print_of(parts, 250, 200)]
     images = [props.picture(thing) for thing in parts.things]
-    if parts.people or parts.place:
-        photo = _print_of(parts._replace(things=()), 230, 200)
-        images = [photo, *images[1:]] if parts.things[:1] == ("framed-picture",) else [*images, photo]
-    return images
+    return images + [_print_of(parts._replace(things=()), 230, 200)] if parts.people or parts.place else images
 
 
 def _spread(canvas, images, spots, chance):
@@ -159,8 +168,7 @@ def _screen(canvas, parts, chance):
 
 def _photo(canvas, parts, chance):
     _paper(canvas, chance, group('transform="rotate(4 400 260)"', _sheet(chance, 96, 48, 610, 420, "#cbc2aa")))
-    things = parts.things[1:] if parts.things[:1] == ("framed-picture",) and (parts.people or parts.place) else parts.things
-    lay(canvas, fitted(_print_of(parts._replace(things=things), 600, 400, 16, 0.4), 1264, 864, chance.uniform(-3, -1)), 800, 516, 10)
+    lay(canvas, fitted(_print_of(parts, 600, 400, 16, 0.4), 1264, 864, chance.uniform(-3, -1)), 800, 516, 10)
     _add(canvas, box(350, 22, 100, 34, "#e6d7a0", 'opacity=".75" transform="rotate(-4 400 40)"'), shadow=1)
 
 
@@ -168,7 +176,8 @@ def _object(canvas, parts, chance):
     corners = [shape(f"{x},{y}! {x + 54 * across},{y}! {x},{y + 54 * down}!", BRASS, 1) for x, across in ((50, 1), (750, -1)) for y, down in ((30, 1), (490, -1))]
     _paper(canvas, chance, box(50, 30, 700, 460, chance.choice(["#3c7566", "#7b4a44", "#4c6a84"]), 'rx="6"'), box(68, 48, 664, 424, "none", f'stroke="{BRASS}" stroke-width="1.5" stroke-dasharray="7 4"'), *corners)
     images = _objects(parts)
-    _spread(canvas, images, [[(400, 256, 340)], [(300, 256, 320), (580, 290, 210)], [(236, 250, 300), (440, 340, 180), (596, 200, 220)]][len(images) - 1], chance)
+    _spread(canvas, images, [[(400, 256, 340)], [(300, 256, 320), (580, 290, 210)], [(214, 250, 280), (420, 300, 190), (612, 220, 200)],
+                             [(190, 220, 270), (400, 170, 170), (610, 200, 200), (420, 380, 170)]][len(images) - 1], chance)
     _add(canvas, _ruler(110, 440, -3), _tag(chance, 670, 430, 16), shadow=4)
 
 
@@ -182,8 +191,7 @@ def _map(canvas, parts, chance):
     _add(canvas, *(box(x, 30, 1.5, 460, "#000", 'opacity=".13"') for x in (225, 400, 575)), box(50, 260, 700, 1.5, "#000", 'opacity=".13"'), box(62, 42, 676, 436, "none", f'stroke="{PRINT}" stroke-width="1.5"'),
          group('stroke-dasharray="10 9"', line(route, RED, 4)), line("512,152 548,188", RED, 7), line("548,152 512,188", RED, 7), oval(530, 170, 44, 40, "none", f'stroke="{RED}" stroke-width="2.5"'),
          *(group(f'transform="translate(130 112) rotate({angle})"', shape("0,-46! 8,-8! 0,0!", PRINT, 1), shape("0,-46! -8,-8! 0,0!", PAPER, 1)) for angle in range(0, 360, 90)), shadow=0)
-    loose = tuple(thing for thing in parts.things if thing not in ("world-map", "scroll", "cross-mark"))
-    _spread(canvas, _objects(parts._replace(things=loose)), [(650, 390, 160), (480, 420, 100)], chance)
+    _spread(canvas, _objects(parts), [(650, 390, 160), (480, 420, 100)], chance)
 
 
 def _film(canvas, parts, chance):
@@ -203,9 +211,9 @@ def splash(criminal, clues, seed):
     """The closed case on the desk: the criminal's photo and some of the clues, with the middle left free for the title."""
     chance, size = random.Random(seed), (1600, 900)
     canvas = _wood(size, chance.randrange(99))
-    lay(canvas, fitted(_print_of(Parts("interrogation", (criminal,), ()), 140, 170), 300, 360, 7), 300, 250, 9)
+    lay(canvas, fitted(_print_of(Parts("interrogation", (criminal,), ()), 140, 170), 350, 420, 7), 300, 250, 9)
     for index, image in enumerate(clues):
         angle = math.radians((152, -32, 30)[index])
         card = ImageOps.expand(image.convert("RGB"), 22, "#efe8d6").convert("RGBA")
-        lay(canvas, fitted(card, 340, 280, chance.uniform(-12, 12)), 800 + 590 * math.cos(angle), 450 + 470 * math.sin(angle), 9)
-    return vignette(canvas, 0.9, (0.5, 0.48))
+        lay(canvas, fitted(card, 400, 320, chance.uniform(-12, 12)), 800 + 590 * math.cos(angle), 450 + 470 * math.sin(angle), 9)
+    return vignette(canvas, 0.7, (0.5, 0.48))

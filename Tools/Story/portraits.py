@@ -126,6 +126,8 @@ def _mouth(look, face):
 
 
 def _features(look, face):
+    if look.has("faceless"):
+        return shape("-46,150! 0,138! 48,152! 54,214! 34,262! -4,274! -38,258! -54,208!", "#f4efe2", 1)
     if look.has("shadow"):
         return both(shape("14,187! 28,181 43,183! 30,189", "#ffe2a0", 0), oval(29, 185, 20, 8, "#ffb347", 'opacity="0.3" filter="url(#blur3)"'))
     brows, opening, gaze = EXPRESSIONS[face]

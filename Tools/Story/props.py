@@ -5,30 +5,18 @@ import functools
 import numpy as np
 
 import things
-from drawing import blurred, both, box, grid, group, line, noise, oval, render, rgb, shape, to_array, to_image
+from drawing import blurred, colour, grid, group, noise, render, rgb, to_array, to_image
+from sketches import SKETCHES
 
 SIZE = 720
-_SPADE = "0,-20! 12,-6 18,4 12,12 3,8! 7,20! 0,20!"
 
 
-def _black_lantern():
-    ribs = [line(f"{-width},{y} 0,{y + 7} {width},{y}", "#060508", 1.6) for y, width in ((-44, 48), (-24, 58), (-2, 61), (20, 58), (40, 49))]
-    return ('<radialGradient id="flame" cy=".62" r=".6"><stop stop-color="#ffc262"/><stop offset=".3" stop-color="#9a4d1c"/>'
-            '<stop offset=".7" stop-color="#2a1e22"/><stop offset="1" stop-color="#17161e"/></radialGradient>'
-            + line("-22,-68 0,-96 22,-68", "#c0903c", 2.4) + shape("0,-62 32,-60! 56,-32 61,4 54,36 32,62! 0,64", "url(#flame)", 1.5, True) + "".join(ribs)
-            + both(line("14,-60 27,0 14,63", "#060508", 1, 0.6), line("26,-60 48,0 26,62", "#060508", 1, 0.6)) + line("36,-55 55,-28 59,6", "#58b8c4", 2, 0.5)
-            + box(-33, -70, 66, 11, "#a9772b", 'rx="3"') + box(-33, 60, 66, 11, "#8a5a1e", 'rx="3"') + group('transform="translate(0 8) scale(.9)"', shape(_SPADE, "#120d10", 0, True)))
-
-
-def _jack_of_spades():
-    half = (shape("0,-22! 30,-16 36,0! 0,0!", "#9c2b28", 1, True) + oval(0, -33, 12, 14, "#edcfa6", 'stroke="#1d1418"') + shape("-16,-38! -14,-54 8,-57 24,-50! 15,-39!", "#263a5e", 1)
-            + line("8,-55 20,-64 30,-60", "#c0903c", 3) + box(-11, -36, 22, 6, "#1d1418", 'rx="3"') + line("-20,-17 0,-5! 20,-17", "#d9ab45", 3)
-            + group('transform="translate(-48 -70) scale(.42)"', shape(_SPADE, "#1d1418", 0, True)))
-    return (shape("-46,-88! 60,-88! 60,88! -60,88! -60,-76!", "#f0e5c9", 1) + box(-38, -68, 76, 136, "#e4d3a8", 'stroke="#8a5a1e"') + half + group('transform="rotate(180)"', half))
-
-
-_DRAWN = {"paper-lantern": _black_lantern, "red-paper-lantern": _black_lantern, "card-jack-spades": _jack_of_spades,
-          "playing-card": _jack_of_spades, "joker": _jack_of_spades, "spade-suit": _jack_of_spades}
+def _sketched(name, tint):
+    drawing = SKETCHES[name](colour(tint)) if tint else SKETCHES[name]()
+    pixels = to_array(render(drawing, (-104, -104, 208, 208), SIZE / 208))
+    x, y = grid((SIZE, SIZE))
+    pixels[..., :3] *= (1.14 - 0.16 * x - 0.2 * y)[..., None] * _relief(pixels[..., 3], 12, 0.45)
+    return pixels
 
 
 def _shaded(name, tint):
@@ -65,8 +53,8 @@ def _relief(alpha, radius, strength):
 def picture(thing):
     """`thing` is a name with an optional `:colour`."""
     name, _, tint = thing.partition(":")
-    if name in _DRAWN:
-        pixels = to_array(render(_DRAWN[name](), (-100, -100, 200, 200), SIZE / 200))
+    if name in SKETCHES:
+        pixels = _sketched(name, tint)
     else:
         pixels = (_shaded if name in things.icons(things.SHADED) else _plain)(name, tint)
     wear = 0.03 * noise((SIZE, SIZE), (2, 2), 1) + 0.025 * noise((SIZE, SIZE), (14, 14), 2) + 0.035 * noise((SIZE, SIZE), (70, 70), 3)

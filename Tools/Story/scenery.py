@@ -23,8 +23,8 @@ def _solid(outline, paint, extra=""):
     return shape(outline, paint, 0, extra=extra)
 
 
-def _sky(moon, dawn=False):
-    top, middle, low = ("#27456b", "#c9766a", "#ffd08a") if dawn else ("#040d16", "#0f303c", "#3d7478")
+def _sky(moon, effect):
+    top, middle, low = ("#27456b", "#c9766a", "#ffd08a") if effect == "dawn" else ("#040d16", "#0f303c", "#3d7478")
     x, y = grid(SIZE)
     pixels = np.stack([np.interp(y, [0, 0.38, 0.68], [rgb(top)[c], rgb(middle)[c], rgb(low)[c]]) for c in range(3)], -1)
     distance = np.hypot(x * 1280 - moon[0], y * 720 - moon[1])[..., None]
@@ -99,28 +99,28 @@ def _boat(x, y, size):
                  line("24,-22 24,-190", BLACK, 4), line("-104,-26 24,-184! 120,-44", BLACK, 1.2), line("24,-60 96,-120", BLACK, 3), _glow(24, -192, 26, "#ff6a4a", 0.9))
 
 
-def city(chance, dawn):
-    image = _over(_sky((930, 150), dawn), _solid("-20,400! 160,300 420,330 760,380 1100,340 1300,370! 1300,520! -20,520!", "#1b434c"),
+def city(chance, effect):
+    image = _over(_sky((930, 150), effect), _solid("-20,400! 160,300 420,330 760,380 1100,340 1300,370! 1300,520! -20,520!", "#1b434c"),
                   _houses(chance, 480, (60, 190), "#1a4049", 0.55), _mist(450, 0.6), _houses(chance, 505, (50, 150), "#102b33", 0.85), _mist(490, 0.4),
                   _houses(chance, 520, (34, 84), "#091a20", 1.1, 0.35), box(0, 510, 1280, 12, BLACK), *(_lamp_post(x, 512, 34) for x in range(50, 1280, 118)))
     return _over(_mirrored(image, 520), _floating_lanterns(chance, 520, 34))
 
 
-def harbor(chance, dawn):
+def harbor(chance, effect):
     cranes = [group(f'transform="translate({x} 430) scale({size})"', line("-30,0 -10,-170! 10,-170! 30,0", "#0c242b", 6), line("-26,-20 20,-70! -16,-110! 12,-150", "#0c242b", 3),
                     line("-60,-150 150,-230! 0,-205! -60,-150", "#0c242b", 5), line("146,-228 146,-120", "#0c242b", 1.5)) for x, size in ((760, 1), (1040, 0.8))]
-    image = _over(_sky((330, 140), dawn), _houses(chance, 430, (24, 100), "#18404a", 0.6), _mist(410, 0.6), *cranes, _houses(chance, 440, (14, 40), "#0d262d", 0.9))
+    image = _over(_sky((330, 140), effect), _houses(chance, 430, (24, 100), "#18404a", 0.6), _mist(410, 0.6), *cranes, _houses(chance, 440, (14, 40), "#0d262d", 0.9))
     planks = [line(f"{x},612 {(x - 640) * 1.5 + 640},720", BLACK, 2) for x in range(0, 1290, 46)]
     posts = [box(x, 548, 30, 76, "#0a1417", 'rx="7"') + line(f"{x + 15},566 {x + 160},598 {x + 305},566", "#4b3c28", 4) for x in range(-90, 1280, 290)]
     return _over(_mirrored(image, 440), _floating_lanterns(chance, 440, 16), _boat(470, 486, 0.8), _boat(930, 540, 1.45), _mist(500, 0.25),
                  box(0, 612, 1280, 110, "#1a1c1b"), _glow(170, 680, 380, strength=0.4), *planks, *posts, _lamp_post(150, 670, 430))
 
 
-def lighthouse(chance, dawn):
+def lighthouse(chance, effect):
     stripes = [_solid(f"{-30 - y * 0.075},{y}! {30 + y * 0.075},{y}! {33 + y * 0.075},{y + 44}! {-33 - y * 0.075},{y + 44}!", "#5e2a2c") for y in (50, 140)]
-    beam = _solid("0,-30! -900,-150! -900,70!", "#ffe9b5", 'opacity=".45" filter="url(#blur24)"') + _glow(0, -30, 240, strength=1) if dawn else ""
+    beam = _solid("0,-30! -900,-150! -900,70!", "#ffe9b5", 'opacity=".45" filter="url(#blur24)"') + _glow(0, -30, 240, strength=1) if effect else ""
     tower = group('transform="translate(800 170)"', shape("0,0! 30,0! 49,250! 0,250!", "#8ba3a2", 0, True), *stripes, _solid("4,0! 30,0! 49,250! 8,250!", BLACK, 'opacity=".6" filter="url(#blur3)"'),
-                  box(-42, -8, 84, 9, BLACK), box(-22, -50, 44, 42, "#fff2c8" if dawn else "#1d4049"), *(line(f"{x},-50 {x},-8", BLACK, 3) for x in (-22, -7, 8, 22)),
+                  box(-42, -8, 84, 9, BLACK), box(-22, -50, 44, 42, "#fff2c8" if effect else "#1d4049"), *(line(f"{x},-50 {x},-8", BLACK, 3) for x in (-22, -7, 8, 22)),
                   *(line(f"{x},-24 {x},-8", BLACK, 1.5) for x in range(-40, 41, 10)), line("-41,-24 41,-24", BLACK, 2), shape("0,-92! 3,-76! 20,-64 28,-49! 0,-49!", BLACK, 0, True),
                   box(-12, 104, 9, 18, BLACK), box(-16, 206, 16, 40, BLACK, 'rx="7"'), _solid("44,250! 44,200! 96,170! 150,200! 150,250!", "#10262c"), box(84, 208, 13, 16, LAMP, 'opacity=".55"'), beam)
     crags = []
@@ -128,11 +128,11 @@ def lighthouse(chance, dawn):
         ridge = " ".join(f"{x},{max(412 + layer * 36, 545 - (x - 430 - layer * 70) * 0.55) + chance.uniform(-9, 9)}!" for x in range(400 + layer * 70, 1330, 26))
         crags += [shape(f"{ridge} 1330,548! 400,548!", paint, 0), line(ridge, "#4f8a8c", 1.4, 0.35)]
     gulls = [line(f"{x - 9},{y} {x - 4},{y - 3} {x},{y + 1}! {x + 4},{y - 3} {x + 9},{y}", BLACK, 1.6) for x, y in ((610, 190), (650, 160), (580, 230), (950, 210))]
-    image = _mirrored(_over(_sky((340, 190), dawn), _houses(chance, 545, (4, 26), "#1e4850", 0.3), tower, *crags, *gulls), 545, 1.8, 0.7)
+    image = _mirrored(_over(_sky((340, 190), effect), _houses(chance, 545, (4, 26), "#1e4850", 0.3), tower, *crags, *gulls), 545, 1.8, 0.7)
     return _over(image, _mist(540, 0.35), _solid("-10,600! 60,580! 130,632! 210,640! 300,730! -10,730!", BLACK))
 
 
-def street(chance, dawn):
+def street(chance, effect):
     fronts = []
     for side in (-1, 1):
         for step in range(7, -1, -1):
@@ -149,13 +149,13 @@ def street(chance, dawn):
                     fronts += [shape(pane, LAMP if chance.random() < 0.3 else "#1b3d46", 4 * near, extra=f'opacity="{chance.uniform(0.5, 0.9)}"'),
                                line(f"{at(along, up + 54)} {at(along + 0.16, up + 54)}", BLACK, 3 * near)]
     posts = [_lamp_post(640 + side * 470 * depth, 482 + 70 * depth, 340 * depth) for depth in (0.2, 0.36, 0.6, 1) for side in (-1, 1)]
-    image = _over(_sky((690, 110), dawn), _houses(chance, 500, (70, 150), "#24525a", 0.5), box(0, 488, 1280, 240, "#12282e"), *fronts, _mist(470, 0.35), *posts)
+    image = _over(_sky((690, 110), effect), _houses(chance, 500, (70, 150), "#24525a", 0.5), box(0, 488, 1280, 240, "#12282e"), *fronts, _mist(470, 0.35), *posts)
     cobbles = [oval(x + row % 2 * (9 + row * 1.6), 546 + row * (5 + row * 0.55), 8 + row * 1.5, 2 + row * 0.5, "none", f'stroke="{BLACK}" opacity=".35"')
                for row in range(15) for x in np.arange(0, 1300, 18 + row * 3.2)]
     return _over(_mirrored(image, 545, 0.7, 0.6), *cobbles)
 
 
-def forest(chance, dawn):
+def forest(chance, effect):
     def pine(x, foot, height, paint):
         edge = " ".join(f"{(tier + 1) * height * 0.017 * chance.uniform(0.8, 1.2)},{(tier + 1) * height / 13}! {(tier + 1) * height * 0.008},{(tier + 0.9) * height / 13}!" for tier in range(11))
         return group(f'transform="translate({x} {foot - height})"', shape(f"0,0! {edge} {height / 70},{height * 0.85}! {height / 60},{height}! 0,{height}!", paint, 0, True))
@@ -165,11 +165,11 @@ def forest(chance, dawn):
         foot, gap = 470 + layer * 70, layer * 110
         parts += [box(0, foot - 14, 1280, 300, paint), *(pine(x, foot, chance.uniform(150, 230) * (1 + layer * 0.75), paint)
                   for x in (chance.uniform(-40, 1320) for _ in range(60 - layer * 13)) if abs(x - 660) > gap), _mist(foot, 0.45 - layer * 0.1)]
-    return _over(_sky((680, 170), dawn), *parts, _solid("650,470! 668,470! 720,560 900,730! 420,730! 630,560", "#4d7f80", 'opacity=".3" filter="url(#blur3)"'),
+    return _over(_sky((680, 170), effect), *parts, _solid("650,470! 668,470! 720,560 900,730! 420,730! 630,560", "#4d7f80", 'opacity=".3" filter="url(#blur3)"'),
                  *(_glow(chance.uniform(100, 1180), chance.uniform(440, 680), 10, strength=1) for _ in range(26)))
 
 
-def interrogation(chance, dawn):
+def interrogation(chance, effect):
     tiles = [box(x, y, 62, 30, mix("#1d4044", BLACK, chance.uniform(0, 0.3))) for y in range(330, 580, 32) for x in range(-32 * (y // 32 % 2), 1280, 64)]
     chart = [line(f"900,{y} {1200 if y % 40 == 0 else 930},{y}", "#9db5ad", 2, 0.4) for y in range(80, 321, 20)]
     return _over(Image.new("RGBA", SIZE, "#0b1d21"), box(0, 0, 1280, 324, "#1b3233"), *tiles, *chart, box(0, 318, 1280, 10, BLACK), box(0, 580, 1280, 140, "#091316"),
@@ -181,8 +181,9 @@ def interrogation(chance, dawn):
                  oval(640, 152, 26, 16, "#fff4d2"), _solid("566,152! 596,118 640,102 684,118 714,152!", "#10282a"))
 
 
-def paint(name, dawn=False):
+def paint(name, effect=""):
+    """`effect` may be "dawn", or "flash" for night; either lights the lighthouse."""
     painter = {painter.__name__: painter for painter in (city, harbor, lighthouse, street, forest, interrogation)}[name]
-    pixels = to_array(painter(random.Random(name), dawn).convert("RGB"))
+    pixels = to_array(painter(random.Random(name), effect).convert("RGB"))
     bloom = blurred(np.clip(pixels - 0.45, 0, 1), 16)
     return to_image((pixels + bloom * 0.9) * (1 + 0.015 * noise(SIZE, (3, 3), 9)[..., None]))

@@ -5,6 +5,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 import things
+from drawing import COLOURS
 
 EPISODES = Path(__file__).resolve().parent / "Episodes"
 CONTENT = Path(__file__).resolve().parents[2] / "Content"
@@ -18,28 +19,24 @@ LAYOUTS = [*PRINT_LIMITS, "photo", "object", "map", "film"]
 CALLS = {"in": "PhoneCallIn", "out": "PhoneCallOut", "noanswer": "PhoneCallOutUnavailable"}
 FACES = ["smile", "sad", "angry", "surprised", "worried", "thinking", "sly"]
 SETS = ["city", "harbor", "street", "lighthouse", "interrogation", "forest"]
+FRAMES = ["painting", "snapshot"]
 EFFECTS = ["rain", "fog", "tape", "alarm", "flash", "dark", "water", "dawn"]
 RESEARCHERS = ["alan", "jason", "kate", "player"]
-COLOURS = {
-    "black": "#26262e", "white": "#e9e6dc", "grey": "#868b90", "silver": "#b4bec6", "brown": "#6b4429",
-    "auburn": "#8f3f22", "red": "#b8322a", "wine": "#6f2136", "pink": "#dc7f9c", "orange": "#d9772b",
-    "blond": "#d9b565", "gold": "#e0ac38", "brass": "#c0903c", "tan": "#b8925f", "cream": "#e6d7b2",
-    "green": "#37734a", "olive": "#66693a", "teal": "#24727a", "blue": "#3b6fae", "navy": "#263a5e",
-    "purple": "#62428a"}
 LOOKS = {
-    "sex": "m f", "age": "young mid old", "skin": "pale fair tan olive brown dark", "build": "thin heavy",
+    "sex": "m f", "age": "child young mid old", "skin": "pale fair tan olive brown dark", "build": "thin heavy",
     "hair": "bald balding short side slick curly spiky bob long wavy bun ponytail",
     "beard": "stubble moustache goatee beard",
     "clothes": "suit coat jacket shirt sweater hoodie dress uniform labcoat overalls vest robe",
     "extra": "glasses shades cap fedora beanie peaked tophat scarf tie bowtie earrings necklace scar freckles lipstick "
-             "headphones camera clown shadow"}
+             "headphones camera clown shadow faceless"}
 LOOK_KINDS = {word: kind for kind, words in LOOKS.items() for word in words.split()}
 
 # The fewest arguments and texts of each kind of block.
 _SHAPES = {"title": (0, 1), "who": (2, 2), "wanted": (1, 1), "at": (1, 0), "f": (0, 1), "s": (0, 0), "t": (0, 1),
-           "c": (2, 1), "r": (3, 1), "p": (3, 1), "m": (1, 1), "j": (0, 1), "v": (2, 0), "case": (2, 0)}
-_HEAD = re.compile(r"(title|who|wanted|at|case|[cpmv])|([fstrj])(\d+)")
-_KEYED_BY_ID = ("who", "case", "c", "p", "m", "v")
+           "c": (2, 1), "r": (3, 1), "p": (3, 1), "m": (1, 1), "j": (0, 1), "v": (2, 0), "case": (2, 0),
+           "extra": (2, 0)}
+_HEAD = re.compile(r"(title|who|wanted|at|case|extra|[cpmv])|([fstrj])(\d+)")
+_KEYED_BY_ID = ("who", "extra", "case", "c", "p", "m", "v")
 
 
 @dataclass
@@ -82,6 +79,7 @@ class Episode:
         self.shared = shared
         self.blocks = []
         self.problems = []
+        self.broken = False  # nothing can be made from it; a missing or long translation is not as bad
 
     def all(self, kind):
         return [block for block in self.blocks if block.kind == kind]
@@ -90,6 +88,11 @@ class Episode:
     def cast(self):
         """Everyone who may appear in the episode, by id."""
         return {**(self.shared.cast if self.shared else {}), **{block.id: block for block in self.all("who")}}
+
+    @property
+    def sitters(self):
+        """Everyone who may appear in a picture: the cast, and extras who never speak."""
+        return {**self.cast, **{block.id: block for block in self.all("extra")}}
 
     def complain(self, language, where, what):
         self.problems.append(f"{self.number}/{language}.txt: {where}: {what}")
@@ -102,12 +105,14 @@ def episode_numbers():
 def load(number, shared=None):
     episode = Episode(number, shared)
     _read_english(episode)
+    for block in episode.blocks:
+        for problem in _faults(episode, block):
+            episode.complain("en", block.key, problem)
+    episode.broken = bool(episode.problems)
     for language in LANGUAGES:
         if language != "en":
             _read_translation(episode, language)
     for block in episode.blocks:
-        for problem in _faults(episode, block):
-            episode.complain("en", block.key, problem)
         _check_lengths(episode, block)
     return episode
 
@@ -168,7 +173,7 @@ def _read_translation(episode, language):
 
 
 def _faults(episode, block):
-    if block.kind == "who":
+    if block.kind in ("who", "extra"):
         for word in block.arguments[1:]:
             name, _, colour = word.partition(":")
             if name not in LOOK_KINDS or (colour and colour not in COLOURS):
@@ -201,9 +206,9 @@ def _picture_faults(episode, picture):
     for part in picture.split("+"):
         if part.startswith("@"):
             name, _, face = part[1:].partition(".")
-            if name not in episode.cast or (face and face not in FACES):
+            if name not in episode.sitters or (face and face not in FACES):
                 yield f"unknown character or face '{part}'"
-        elif not part.startswith("#"):
+        elif not part.startswith("#") and part not in FRAMES:
             name, _, colour = part.partition(":")
             if not things.exists(name):
                 yield f"no thing '{name}'; near: {' '.join(things.near(name))}"

@@ -12,7 +12,7 @@ import portraits
 import props
 import scenery
 from drawing import grid, rgb, to_array, to_image
-from source import CONTENT, SETS
+from source import CONTENT, FRAMES, SETS
 
 # Shown for a location that has not been rendered yet.
 STAND_IN = "street"
@@ -22,6 +22,7 @@ class Parts(NamedTuple):
     place: str
     people: tuple  # of (id, look, face)
     things: tuple
+    frame: str = ""  # "painting" or "snapshot": the other parts are shown inside one
 
     @property
     def ingredients(self):
@@ -30,16 +31,18 @@ class Parts(NamedTuple):
 
 
 def parse(episode, picture):
-    place, people, things = "", [], []
+    place, people, things, frame = "", [], [], ""
     for part in picture.split("+"):
         if part.startswith("#"):
             place = part[1:]
         elif part.startswith("@"):
             name, _, face = part[1:].partition(".")
-            people.append((name, tuple(episode.cast[name].arguments[1:]), face))
+            people.append((name, tuple(episode.sitters[name].arguments[1:]), face))
+        elif part in FRAMES:
+            frame = part
         else:
             things.append(part)
-    return Parts(place, tuple(people), tuple(things))
+    return Parts(place, tuple(people), tuple(things), frame)
 
 
 def place_file(place):
@@ -50,11 +53,11 @@ def is_waiting(place):
     return bool(place) and place not in SETS and not place_file(place).exists()
 
 
-def backdrop(place, size, dawn=False):
+def backdrop(place, size, effect=""):
     if not place:
         return _studio(size)
     place = STAND_IN if is_waiting(place) else place
-    image = scenery.paint(place, dawn) if dawn and place in SETS else Image.open(place_file(place))
+    image = scenery.paint(place, effect) if effect in ("dawn", "flash") and place in SETS else Image.open(place_file(place))
     return ImageOps.fit(image, size, Image.LANCZOS).convert("RGBA")
 
 
@@ -89,16 +92,18 @@ def vignette(image, strength=0.6, centre=(0.45, 0.42)):
     return to_image(pixels)
 
 
-def layers(parts, size, dawn=False, blur=1.0):
+def layers(parts, size, effect="", blur=1.0):
     """The background and the foreground of a view."""
     width, height = size
-    back, front = backdrop(parts.place, size, dawn), Image.new("RGBA", size)
+    back, front = backdrop(parts.place, size, effect), Image.new("RGBA", size)
     if parts.people or parts.things:
         back = back.filter(ImageFilter.GaussianBlur(height / 260 * blur))
     room = 0.72 if parts.things else 1
     for index, (name, look, face) in enumerate(parts.people):
-        figure = portraits.body(name, look, face, round(height / (500 if len(parts.people) > 1 or parts.things else 450), 2))
-        lay(front, figure, width * room * (index + 1 + 0.12 * (2 * index + 1 - len(parts.people))) / (len(parts.people) + 1), figure.height / 2 - height * 0.01, height / 50)
+        stature = 0.8 if "child" in look else 1
+        figure = portraits.body(name, look, face, round(stature * height / (500 if len(parts.people) > 1 or parts.things else 450), 2))
+        along = (index + 1 + 0.12 * (2 * index + 1 - len(parts.people))) / (len(parts.people) + 1)
+        lay(front, figure, width * room * along, figure.height / 2 + height * (0.99 - stature), height / 50)
     if parts.things:
         _ledge(front)
         chance = random.Random(parts.things[0])

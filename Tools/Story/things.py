@@ -1,10 +1,12 @@
-"""The things that a picture can show, taken from two icon sets: one shaded in colour, one of plain outlines."""
+"""The things that a picture can show: our own sketches, then two icon sets, one shaded and one of plain outlines."""
 
 import difflib
 import functools
 import json
 import subprocess
 from pathlib import Path
+
+from sketches import SKETCHES
 
 TOOLS = Path(__file__).resolve().parent.parent
 SHADED, PLAIN = "fluent-emoji", "game-icons"
@@ -19,11 +21,11 @@ def icons(icon_set):
 
 
 def names():
-    return sorted({*icons(SHADED), *icons(PLAIN)})
+    return sorted({*SKETCHES, *icons(SHADED), *icons(PLAIN)})
 
 
 def exists(name):
-    return name in icons(SHADED) or name in icons(PLAIN)
+    return name in SKETCHES or name in icons(SHADED) or name in icons(PLAIN)
 
 
 def search(word):

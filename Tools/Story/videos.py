@@ -37,7 +37,7 @@ class Shot:
 
     def __init__(self, parts, effect, index):
         self.effect, self.direction = effect, (1, -1)[index % 2]
-        self.back, self.front = (staging.vignette(layer, 0.6, (0.5, 0.45)) for layer in staging.layers(parts, STAGE, effect == "dawn"))
+        self.back, self.front = (staging.vignette(layer, 0.6, (0.5, 0.45)) for layer in staging.layers(parts, STAGE, effect))
         self.back = self.back.convert("RGB")
         wide = (SIZE[0] + 400, SIZE[1])
         clouds = noise(wide, (420, 130), index) + noise(wide, (130, 50), index + 1) * 0.4
