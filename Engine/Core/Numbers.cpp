@@ -34,14 +34,24 @@ int CeilToInt(double value)
     return Saturate(std::ceil(value));
 }
 
+int AddSaturated(int a, int b)
+{
+    return FloorToInt(double(a) + b);
+}
+
+std::string ToFixedText(double value, int decimals)
+{
+    return Format("{:.{0}f}", value, decimals);
+}
+
 std::string ToText(float value)
 {
-    return fmt::format("{}", value);
+    return Format("{0}", value);
 }
 
 std::string ToText(double value)
 {
-    return fmt::format("{}", value);
+    return Format("{0}", value);
 }
 
 template <class T>

@@ -14,6 +14,11 @@ int RoundToInt(double value);
 int FloorToInt(double value);
 int CeilToInt(double value);
 
+// Stops at the ends of int instead of overflowing.
+int AddSaturated(int a, int b);
+
+// With exactly so many decimals.
+std::string ToFixedText(double value, int decimals);
 // The shortest digits that read back as the same number. Booleans are "True" and "False".
 std::string ToText(float value);
 std::string ToText(double value);

@@ -3,7 +3,7 @@
 //     BOOST_DESCRIBE_STRUCT(ResearchData, (), (ID, State, SecondsRemaining))
 //     BOOST_DESCRIBE_ENUM(ResearchState, None, InProgress, Completed)
 //
-// A list holds at most 52 names. The fields of listed bases come first, so a long record is split over bases.
+// A list holds at most 52 names; LANTERNFOLD_DESCRIBE_LONG_STRUCT takes two. The fields of listed bases come first.
 // A field may be a number, bool, string, listed enum or record, Vec2, anything with ToText and FromText (Color,
 // Sprite), or a vector, array, string-keyed map, optional or smart pointer of those. An empty optional or pointer is
 // absent from the document.
@@ -17,6 +17,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#define LANTERNFOLD_FIELD_DESCRIPTORS(...) BOOST_DESCRIBE_PP_FOR_EACH(BOOST_DESCRIBE_MEMBER_IMPL, __VA_ARGS__)
+#define LANTERNFOLD_DESCRIBE_LONG_STRUCT(Record, Bases, First, Rest)                                                   \
+    BOOST_DESCRIBE_BASES_(Record BOOST_DESCRIBE_PP_UNPACK Bases)                                                       \
+    BOOST_DESCRIBE_PROTECTED_MEMBERS_(Record)                                                                          \
+    BOOST_DESCRIBE_PRIVATE_MEMBERS_(Record)                                                                            \
+    inline auto boost_public_member_descriptor_fn(Record**)                                                            \
+    {                                                                                                                  \
+        return boost::describe::detail::member_descriptor_fn_impl<boost::describe::mod_public>(                        \
+            0 LANTERNFOLD_FIELD_DESCRIPTORS(Record BOOST_DESCRIBE_PP_UNPACK First)                                     \
+                LANTERNFOLD_FIELD_DESCRIPTORS(Record BOOST_DESCRIBE_PP_UNPACK Rest));                                  \
+    }
 
 namespace Lanternfold
 {

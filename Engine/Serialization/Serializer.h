@@ -57,9 +57,11 @@ struct Place
     std::string_view Field;
     std::size_t Index = 0;
     UnknownFields Unknown = UnknownFields::Ignore;
+    // When set, a value that does not fit is noted here and skipped.
+    std::vector<std::string>* Faults = nullptr;
 
-    Place At(std::string_view field) const { return {this, field, 0, Unknown}; }
-    Place At(std::size_t index) const { return {this, {}, index, Unknown}; }
+    Place At(std::string_view field) const { return {this, field, 0, Unknown, Faults}; }
+    Place At(std::size_t index) const { return {this, {}, index, Unknown, Faults}; }
     std::string ToText() const;
     [[noreturn]] void Fail(std::string_view expected, const Document& found) const;
 };
@@ -81,6 +83,8 @@ std::string EntryName()
         return "boolean";
     else if constexpr (std::integral<T>)
         return sizeof(T) > sizeof(int) ? "long" : "int";
+    else if constexpr (std::floating_point<T>)
+        return "float"; // whatever its precision, so that a list can be widened without a new format
     else if constexpr (std::same_as<T, std::string> || Textual<T>)
         return "string";
     else if constexpr (Nullable<T>)
@@ -146,10 +150,25 @@ template <class T>
 void Read(const Document& document, T& value, const Place& place);
 
 template <class T>
+void ReadPart(const Document& document, T& value, const Place& place)
+{
+    try
+    {
+        Read(document, value, place);
+    }
+    catch (const SerializationError& failure)
+    {
+        if (!place.Faults)
+            throw;
+        place.Faults->push_back(failure.what());
+    }
+}
+
+template <class T>
 void ReadField(const Document& record, std::string_view name, T& value, const Place& place)
 {
     if (const Document* field = record.Find(name))
-        Read(*field, value, place.At(name));
+        ReadPart(*field, value, place.At(name));
 }
 
 template <class T>
@@ -163,7 +182,7 @@ void ReadList(const Document& document, T& list, const Place& place)
         for (std::size_t i = 0; i < count; ++i)
         {
             typename T::value_type entry{};
-            Read(document.Children[i], entry, place.At(i));
+            ReadPart(document.Children[i], entry, place.At(i));
             list.push_back(std::move(entry));
         }
     }
@@ -261,6 +280,15 @@ template <class T>
 void ReadDocument(const Document& document, T& value, UnknownFields unknown = UnknownFields::Ignore)
 {
     Serialization::Read(document, value, {.Unknown = unknown});
+}
+
+// Reads all that can be read. A value that does not fit keeps what it held, and its fault is returned.
+template <class T>
+std::vector<std::string> SalvageDocument(const Document& document, T& value)
+{
+    std::vector<std::string> faults;
+    Serialization::Read(document, value, {.Faults = &faults});
+    return faults;
 }
 
 template <class T>

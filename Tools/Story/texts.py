@@ -83,7 +83,7 @@ def _registry(episode):
         "Clues": records("c", lambda block: {
             "Picture": picture_path(episode, block),
             "EpisodeID": "Office" if block.place in OFFICE else episode.id, "LocationID": block.place}),
-        "Minigames": records("m", lambda block: {"Background": place_path(block.place)}),
+        "Minigames": records("m", lambda block: {"Back": place_path(block.place)}),
         "Tasks": records("t", lambda block: {"Picture": _task_picture(episode, block), "Back": place_path(block.place)}),
         "Researches": records("r", lambda block: {
             "Picture": picture_path(episode, block), "Seconds": int(block.arguments[1]), "CharacterID": block.id,

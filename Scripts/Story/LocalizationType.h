@@ -1,0 +1,16 @@
+// The table from which a conversation, a task or a popup takes its texts.
+#pragma once
+
+#include "Engine/Serialization/Fields.h"
+
+namespace Lanternfold
+{
+enum class LocalizationType
+{
+    Episode,
+    Metagame,
+    Tutorial,
+    Event
+};
+BOOST_DESCRIBE_ENUM(LocalizationType, Episode, Metagame, Tutorial, Event)
+}
