@@ -1,0 +1,21 @@
+#include "Scenes/Game.h"
+
+#include "Engine/Scene/SceneManager.h"
+#include "Scenes/App/AppScenes.h"
+#include "Scenes/Data/DataScenes.h"
+#include "Scenes/Lobby.h"
+#include "Scenes/Services/Services.h"
+#include "Scripts/App/SceneName.h"
+
+namespace Lanternfold
+{
+void StartGame()
+{
+    RegisterAppScenes();
+    RegisterDataScenes();
+    RegisterServiceScenes();
+    SceneManager::Register(SceneName::Lobby, BuildLobby);
+
+    SceneManager::Load(SceneName::Boot);
+}
+}
