@@ -15,7 +15,7 @@ public:
     // The daily challenge's pool of locations.
     EpisodeLocationConfig DailyChallengeConfig;
 
-    static Lanternfold::MetagameConfig& MetagameConfig() { return Instance->_MetagameConfig; }
+    static Lanternfold::MetagameConfig& MetagameConfig();
 
     // Drops the loaded episode, loads another and calls back when its registries may be used. The office has none, and
     // calls back at once.

@@ -22,33 +22,33 @@ public:
     // old value, new value, contentType, contentID
     using BalanceEvent = Event<int, int, const std::string&, const std::string&>;
 
-    static inline Event<int, int> ExperienceChangedEvent; // old, new
-    static inline Event<int, int> LevelChangedEvent;      // new level, energy added
-    static inline BalanceEvent BadgesChangedEvent;
-    static inline BalanceEvent CoinsChangedEvent;
-    static inline BalanceEvent DiamondsChangedEvent;
-    static inline Event<int, int, const std::string&> EnergyChangedEvent; // old, new, contentType
-    static inline Event<const StringIntPair&> FoodChangedEvent;
-    static inline Event<int, int> HintsChangedEvent;   // old, new
-    static inline Event<int, int> TicketsChangedEvent; // old, new
-    static inline Event<bool> MusicChangedEvent;
-    static inline Event<bool> SoundChangedEvent;
-    static inline Event<int> EpisodeUnlockedEvent; // the episode's index
-    static inline Event<int> AvatarChangedEvent;
-    static inline Event<bool> SubscriptionEnergyEvent;
-    static inline Event<> VipCaseUpdatedEvent;
-    static inline Event<float> ReputationChangedEvent;
-    static inline Event<int, int> InventoryItemCountChangedEvent; // item id, count
-    static inline Event<> CakeEndedEvent;
-    static inline Event<> DailyGiftUpdatedEvent;
+    static Event<int, int> ExperienceChangedEvent; // old, new
+    static Event<int, int> LevelChangedEvent;      // new level, energy added
+    static BalanceEvent BadgesChangedEvent;
+    static BalanceEvent CoinsChangedEvent;
+    static BalanceEvent DiamondsChangedEvent;
+    static Event<int, int, const std::string&> EnergyChangedEvent; // old, new, contentType
+    static Event<const StringIntPair&> FoodChangedEvent;
+    static Event<int, int> HintsChangedEvent;   // old, new
+    static Event<int, int> TicketsChangedEvent; // old, new
+    static Event<bool> MusicChangedEvent;
+    static Event<bool> SoundChangedEvent;
+    static Event<int> EpisodeUnlockedEvent; // the episode's index
+    static Event<int> AvatarChangedEvent;
+    static Event<bool> SubscriptionEnergyEvent;
+    static Event<> VipCaseUpdatedEvent;
+    static Event<float> ReputationChangedEvent;
+    static Event<int, int> InventoryItemCountChangedEvent; // item id, count
+    static Event<> CakeEndedEvent;
+    static Event<> DailyGiftUpdatedEvent;
 
     // The game about to be played: its own copy, which the play may change freely.
-    static inline std::optional<LocationGameIntanceConfig> CurrentLocationConfig;
+    static std::optional<LocationGameIntanceConfig> CurrentLocationConfig;
 
     // Loading and saving (ProfileSave.cpp)
 
     static void Initialize();
-    static bool Exists() { return _Data.has_value(); }
+    static bool Exists();
     // Forgets the record without saving, when the game shuts down.
     static void Release();
     static std::optional<ProfileData> Load();
@@ -67,7 +67,7 @@ public:
 
     // The record and its parts
 
-    static ProfileData& Data() { return _Data.value(); }
+    static ProfileData& Data();
     static Lanternfold::AchievementsData& AchievementsData() { return Data().AchievementsData; }
     static Lanternfold::CollectionsData& CollectionsData() { return Data().CollectionsData; }
     static Lanternfold::JournalData& JournalData() { return Data().JournalData; }
@@ -180,7 +180,6 @@ public:
     static bool TakeDailyGift();
 
 private:
-    static inline std::optional<ProfileData> _Data;
-    static inline bool _SavePending = false;
+    static bool _SavePending;
 };
 }

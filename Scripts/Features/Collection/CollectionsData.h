@@ -18,7 +18,7 @@ struct CollectionsData
     bool FirstShow = false;
     Event<const std::string&> CardAddedEvent;
 
-    void Reset() { *this = CollectionsData(); }
+    void Reset();
 
     // A random card that the player lacks; none once the album is full.
     std::optional<std::string> CanGiveCollectionCard() const;

@@ -33,7 +33,7 @@ struct DailyChallengeData
     // Starts a run.
     static void Restart();
 
-    void Reset() { *this = DailyChallengeData(); }
+    void Reset();
 
     bool CanBeGenerated() const;
     bool IsButtonAvailable() const;

@@ -40,7 +40,7 @@ struct EventData
     bool MinigameCompleted = false; // a step's award is still to be handed out
     Event<> UpdatedEvent;
 
-    void Reset() { *this = EventData(); }
+    void Reset();
 
     const EventConfig& GetEventConfig() const;
     const EventMinigameConfig& GetMinigameConfig() const { return GetMinigameConfig(MinigameIndex); }

@@ -30,7 +30,7 @@ struct SaleData
     Event<> UpdatedEvent;
     Event<bool> ShowHideEvent; // not raised when the time runs out
 
-    void Reset() { *this = SaleData(); }
+    void Reset();
 
     bool HasSale() const { return !SaleID.empty(); }
     const SaleOfferConfig* GetGonfig() const;

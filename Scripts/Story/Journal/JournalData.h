@@ -13,7 +13,7 @@ struct JournalData
     std::vector<StringStringPair> Records; // episode id, text id; entry n (from 1) is page n
     int Page = 0;                          // the left page last shown; 0 is the contents
 
-    void Reset() { *this = {}; }
+    void Reset();
 
     // An entry that is already there is not added again.
     void Add(const std::string& episodeID, const std::string& id, bool newEpisode);
