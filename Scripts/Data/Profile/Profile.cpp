@@ -23,5 +23,5 @@ Event<int, int> Profile::InventoryItemCountChangedEvent;
 Event<> Profile::CakeEndedEvent;
 Event<> Profile::DailyGiftUpdatedEvent;
 std::optional<LocationGameIntanceConfig> Profile::CurrentLocationConfig;
-bool _SavePending = Profile::false;
+bool Profile::_SavePending = false;
 }
