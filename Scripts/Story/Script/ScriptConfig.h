@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Scripts/Story/Script/ScriptActionType.h"
 #include "Scripts/Story/Script/ScriptEventType.h"
 
 namespace Lanternfold
@@ -12,23 +13,6 @@ enum class ScriptType
     ScriptEvent
 };
 BOOST_DESCRIBE_ENUM(ScriptType, ScriptAction, ScriptEvent)
-
-enum class ScriptActionType
-{
-    None,
-    ShowWindow,
-    SetClue,
-    GiveResearch,
-    UnlockLocation,
-    SetVariant,
-    LoadLocation,
-    LoadMinigame,
-    Journal,
-    JackCase,
-    ShowSale
-};
-BOOST_DESCRIBE_ENUM(ScriptActionType, None, ShowWindow, SetClue, GiveResearch, UnlockLocation, SetVariant, LoadLocation,
-                    LoadMinigame, Journal, JackCase, ShowSale)
 
 // One step of a story: something to do, or something to wait for.
 struct ScriptRecordConfig
