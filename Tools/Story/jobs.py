@@ -3,6 +3,7 @@
 import hashlib
 import json
 import os
+import sys
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 from typing import Callable, NamedTuple
@@ -22,7 +23,7 @@ class Job(NamedTuple):
 
 def run(jobs, again):
     stamps = json.loads(STAMPS.read_text()) if STAMPS.exists() else {}
-    started = []
+    started, failures = [], []
     with ProcessPoolExecutor(WORKERS, initializer=os.nice, initargs=(15,)) as pool:
         for job in jobs:
             file, stamp = CONTENT / job.file, hashlib.sha1(repr(job.ingredients).encode()).hexdigest()[:10]
@@ -30,7 +31,11 @@ def run(jobs, again):
                 file.parent.mkdir(parents=True, exist_ok=True)
                 started.append((job.file, stamp, pool.submit(job.make, file, *job.arguments)))
         for count, (name, stamp, result) in enumerate(started, 1):
-            result.result()
+            if result.exception():
+                failures.append(f"{name}: {result.exception()}")
+                continue
             stamps[name] = stamp
             STAMPS.write_text(json.dumps(stamps, indent=0, sort_keys=True) + "\n")
             print(f"{count}/{len(started)} {name}", flush=True)
+    if failures:
+        sys.exit("\n".join(failures))

@@ -176,7 +176,7 @@ def _object(canvas, parts, chance):
     corners = [shape(f"{x},{y}! {x + 54 * across},{y}! {x},{y + 54 * down}!", BRASS, 1) for x, across in ((50, 1), (750, -1)) for y, down in ((30, 1), (490, -1))]
     _paper(canvas, chance, box(50, 30, 700, 460, chance.choice(["#3c7566", "#7b4a44", "#4c6a84"]), 'rx="6"'), box(68, 48, 664, 424, "none", f'stroke="{BRASS}" stroke-width="1.5" stroke-dasharray="7 4"'), *corners)
     images = _objects(parts)
-    _spread(canvas, images, [[(400, 256, 340)], [(300, 256, 320), (580, 290, 210)], [(214, 250, 280), (420, 300, 190), (612, 220, 200)],
+    _spread(canvas, images, [[(400, 256, 380)], [(300, 256, 320), (580, 290, 210)], [(214, 250, 280), (420, 300, 190), (612, 220, 200)],
                              [(190, 220, 270), (400, 170, 170), (610, 200, 200), (420, 380, 170)]][len(images) - 1], chance)
     _add(canvas, _ruler(110, 440, -3), _tag(chance, 670, 430, 16), shadow=4)
 

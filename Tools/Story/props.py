@@ -1,14 +1,26 @@
 """Makes a picture of one thing, on a transparent ground, graded so that things from different sources sit together."""
 
 import functools
+import subprocess
+import tempfile
 
 import numpy as np
+from PIL import Image
 
 import things
 from drawing import blurred, colour, grid, group, noise, render, rgb, to_array, to_image
 from sketches import SKETCHES
 
 SIZE = 720
+
+
+def _modelled(name):
+    """One of the things that the locations are furnished with, so that a clue looks as it did where it was found."""
+    with tempfile.NamedTemporaryFile(suffix=".png") as file:
+        subprocess.run([things.TOOLS / "Locations/build.py", "thing", name, file.name, "--size", str(SIZE)], check=True)
+        pixels = to_array(Image.open(file.name).convert("RGBA"))
+    pixels[..., :3] *= 1.12
+    return pixels
 
 
 def _sketched(name, tint):
@@ -51,9 +63,11 @@ def _relief(alpha, radius, strength):
 
 @functools.lru_cache(32)
 def picture(thing):
-    """`thing` is a name with an optional `:colour`."""
+    """`thing` is a name with an optional `:colour`, or `*` and the name of a model."""
     name, _, tint = thing.partition(":")
-    if name in SKETCHES:
+    if name.startswith("*"):
+        pixels = _modelled(name[1:])
+    elif name in SKETCHES:
         pixels = _sketched(name, tint)
     else:
         pixels = (_shaded if name in things.icons(things.SHADED) else _plain)(name, tint)

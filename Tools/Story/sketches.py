@@ -67,11 +67,6 @@ def king_of_spades(paint=""):
     return _court_card("#4b2c6e", shape("0,-64! 6,-50! 18,-60! 14,-40! 0,-40!", "#e0ac38", 1, True), "-60,-88! 60,-88! 60,88! -60,88!")
 
 
-def envelope(paint=PAPER):
-    return (_plate(-90, -58, 180, 116, paint) + both(line("88,56 22,-2", darker(paint, 0.4), 1.2)) + shape("0,-57! 89,-57! 8,16 0,19", lighter(paint, 0.12), 1.2, True)
-            + oval(0, 14, 17, 16, "#8f2220", EDGE) + _ring(0, 14, 11.5, "#5c1414", 1.2) + _spade(0, 14, 0.36, "#5c1414"))
-
-
 def note(paint=PAPER):
     torn = " ".join(f"{-66 + step % 2 * 5},{88 - step * 11}!" for step in range(17))
     return shape(f"{torn} 68,-88! 68,66! 46,88!", paint, 1) + shape("68,66! 46,88! 48,68!", darker(paint, 0.15), 1) + _handwriting(-50, -62, 112, 8) + _handwriting(-4, 60, 54, 1)
@@ -135,10 +130,6 @@ def tweezers(paint=STEEL):
     return _at(0, 0, both(shape("0,-112! 6,-110! 16,0 15,60 8,112! 7,56 5,0 0,-70!", paint, 1.2), *(line(f"7,{y} 14,{y}", INK, 1) for y in range(0, 40, 6))), angle=48)
 
 
-def stove_poker(paint="#55565c"):
-    return _at(0, 0, _rod("0,-80 0,118", paint, 6) + _rod("0,84 18,86 26,104", paint, 5) + _ring(0, -106, 13, BRASS, 5) + _plate(-7, -94, 14, 48, "#6b4429", 6) + shape("10,92! 34,86! 38,108! 16,112!", "#cdbf9c", 1), angle=-50)
-
-
 def dart(paint=RED):
     tuft = [line(f"0,-56 {step * 2},-84 {step * 5},{-112 + abs(step) * 2}", darker(paint, step % 2 / 4), 5) for step in range(-5, 6)]
     return _at(0, 0, "".join(tuft) + _rod("0,56 0,112", STEEL, 2) + _plate(-10, -54, 20, 108, "#cfe0e0", 5) + box(-8, 22, 16, 28, "#d9b23c") + _plate(-11, -60, 22, 14, STEEL) + _plate(-8, 50, 16, 12, STEEL) + _typing(-8, -36, 7, 7), angle=50)
@@ -187,16 +178,6 @@ def glass_shards(paint="#a9ced2"):
     return "".join(_at(x, y, shard, angle=angle, size=size) for x, y, angle, size in ((-40, -24, -20, 1.5), (44, -30, 100, 1.2), (16, 44, 200, 1.25), (-56, 54, 60, 0.7), (72, 36, 10, 0.5)))
 
 
-def mattress(paint="#ddd5bd"):
-    return (shape("-92,26! 60,44! 94,-30! 94,-8! 62,68! -92,50!", darker(paint, 0.25), 1.4) + shape("-92,26! -40,-48! 94,-30! 60,44!", paint, 1.4)
-            + "".join(line(f"{-84 + step * 15},{26 + step * 1.8} {-33 + step * 13.2},{-46 + step * 1.8}", "#4a6a96", 2.4, 0.7) for step in range(10)) + "".join(oval(x, y, 3, 2, INK) for x, y in ((-26, -22), (14, -17), (52, -12), (-46, 10), (-4, 15), (38, 20))))
-
-
-def fresh_earth(paint="#4a3320"):
-    chance = random.Random(1)
-    return shape("-94,50! -64,6 -10,-16 56,-2 94,50! 0,64", paint, 1.2) + "".join(oval(chance.uniform(-58, 58), chance.uniform(8, 50), chance.uniform(2, 7), 3, lighter(paint, chance.uniform(0, 0.25))) for _ in range(60))
-
-
 def barrier_tape(paint="#e8c530"):
     strip = _plate(-92, -15, 184, 30, paint, 0) + "".join(shape(f"{x},-15! {x + 15},-15! {x + 3},15! {x - 12},15!", INK, 0) for x in range(-76, 80, 30))
     return _at(0, 0, strip, angle=24) + _at(0, 4, strip, angle=-18)
@@ -222,25 +203,6 @@ def cigarette_pack(paint="#26262e"):
     return "".join(_plate(x, top, 15, 60, "#e0ac38") for x, top in ((-42, -66), (-25, -88), (-8, -72), (9, -64), (26, -64))) + _plate(-48, -46, 96, 134, paint, 4) + box(-48, -26, 96, 4, "#e0ac38") + _ring(0, 26, 24, "#e0ac38", 2.5) + oval(0, 26, 8, 13, "#e0ac38")
 
 
-def bracelet(paint="#c9d2d8"):
-    links = [_at(64 * math.sin(step * math.pi / 11), -28 + 48 * math.cos(step * math.pi / 11), oval(0, 0, 11, 6, "none", f'stroke="{INK}" stroke-width="5.5"'), oval(0, 0, 11, 6, "none", f'stroke="{paint}" stroke-width="3.5"'), angle=-step * 180 / 11) for step in range(22)]
-    return "".join(links) + _rod("0,26 0,84", paint, 5) + _rod("-14,44 14,44", paint, 4) + _rod("-26,64 -16,82 0,87 16,82 26,64", paint, 5)
-
-
-def valve_wheel(paint=RED):
-    return "".join(_at(0, 0, _rod("0,0 8,36 0,70", paint, 11), angle=angle) for angle in range(0, 360, 72)) + _ring(0, 0, 74, INK, 20) + _ring(0, 0, 74, paint, 17) + _ring(-2, -2, 74, lighter(paint), 3) + oval(0, 0, 20, 20, paint, EDGE) + box(-7, -7, 14, 14, INK)
-
-
-def dial_safe(paint="#3c5a50"):
-    return (both(_plate(46, 72, 22, 16, INK)) + _plate(-76, -84, 152, 162, paint, 9) + _plate(-62, -70, 124, 134, lighter(paint, 0.1), 5) + box(-54, -62, 108, 118, "none", f'stroke="{BRASS}"') + _plate(-68, -50, 10, 24, BRASS) + _plate(-68, 22, 10, 24, BRASS)
-            + oval(-6, -6, 31, 31, STEEL, EDGE) + _ring(-6, -6, 26, INK, 6, 'stroke-dasharray="1 4"') + oval(-6, -6, 15, 15, "#22242a", EDGE) + _rod("42,-8 42,30", BRASS, 7))
-
-
-def angle_grinder(paint="#24727a"):
-    return _at(0, 0, line("84,0 100,16 84,44", INK, 4) + oval(-50, 14, 48, 48, "#77797c", EDGE) + _ring(-50, 14, 30, "#55565a", 8) + shape("-100,10! -84,-26 -50,-38 -16,-26 0,10!", "#2c2e34", 1.2) + _rod("-48,-8 -48,-66", "#22242a", 15)
-               + _plate(-30, -20, 116, 38, paint, 15) + _plate(-68, -18, 46, 38, STEEL, 12) + _plate(6, -25, 24, 8, RED) + "".join(line(f"{x},-10 {x},8", INK, 2) for x in range(52, 76, 7)), angle=-14)
-
-
 def vial(paint="#7a4418"):
     return _plate(-15, -90, 30, 30, "#b8925f") + shape("0,-68! 22,-68! 22,-58! 17,-56! 19,-40 42,-24 45,10 44,82! 0,88", paint, 1.4, True) + _plate(-34, -4, 68, 58, PAPER) + _handwriting(-26, 14, 56, 3, INK) + line("-28,-28 -37,-12", "#fff", 4, 0.5)
 
@@ -257,11 +219,6 @@ def powder_compact(paint="#dcb4a4"):
 def gilt_mirror(paint="#d2a044"):
     beads = [oval(60 * math.sin(step * math.pi / 14), 6 + 78 * math.cos(step * math.pi / 14), 8, 8, paint, EDGE) for step in range(28)]
     return "".join(beads) + oval(0, 6, 58, 76, paint, EDGE) + oval(0, 6, 47, 65, "#5f8a92", EDGE) + line("-30,14 12,-42", "#fff", 11, 0.35) + line("-22,36 28,-30", "#fff", 4, 0.35) + shape("0,-98! 10,-84 28,-78! 0,-68", paint, 1.2, True)
-
-
-def tape_player(paint="#4a6a96"):
-    return (line("-62,24 -64,-50 0,-90 64,-50 62,24", STEEL, 4) + "".join(_plate(x, -46, 15, 12, STEEL) for x in (-34, -16, 2, 20)) + _plate(-44, -38, 88, 126, paint, 8) + _plate(-24, -20, 48, 90, "#1a1c22", 6)
-            + _ring(0, 2, 11, PAPER, 5, 'stroke-dasharray="4 2"') + _ring(0, 48, 11, PAPER, 5, 'stroke-dasharray="4 2"') + both(oval(66, 30, 15, 26, "#d9772b", EDGE)))
 
 
 def clown_shoes(paint=RED):

@@ -208,7 +208,7 @@ def _picture_faults(episode, picture):
             name, _, face = part[1:].partition(".")
             if name not in episode.sitters or (face and face not in FACES):
                 yield f"unknown character or face '{part}'"
-        elif not part.startswith("#") and part not in FRAMES:
+        elif not part.startswith(("#", "*")) and part not in FRAMES:
             name, _, colour = part.partition(":")
             if not things.exists(name):
                 yield f"no thing '{name}'; near: {' '.join(things.near(name))}"

@@ -37,7 +37,7 @@ def hair(look):
         return both(shape("50,104 72,122 79,156 70,184 50,184", paint)), both(shape("56,112! 70,134 71,162 64,186! 59,160 59,134", paint, 1.4))
     if cut == "curly":
         reach = 76 if look.female else 62
-        return _curls(paint, reach, reach + 2, 150, 128 if look.female else 100, 24), _curls(paint, 56, 46, 150, 84, 16) + oval(0, 94, 52, 20, paint)
+        return _curls(paint, reach, reach + 2, 150, 128 if look.female else 100, 24), shape("0,74 46,84 72,120 72,146! 40,116 0,106", paint, 0, True) + _curls(paint, 56, 46, 150, 84, 16)
     half, front, strands = _HAIR[cut]
     behind = shape(half, darker(paint, 0.18), mirrored=True) if half else ""
     if cut in ("long", "wavy", "bob"):
