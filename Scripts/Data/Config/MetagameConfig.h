@@ -32,6 +32,8 @@ struct MetagameConfig : HogConfig
     static constexpr const char* SubscriptionID_EnergyStack = "EnergyStack";
     static constexpr const char* SubscriptionID_Vip = "Vip";
     static constexpr const char* ProductVIP = "vip";
+    static constexpr const char* ProductCake = "cake";
+    static constexpr const char* ProductPigBank = "pig_bank";
 
     int DefaultDiamonds = 100;
     int DefaultCoins = 1000;

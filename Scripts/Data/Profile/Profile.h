@@ -65,6 +65,14 @@ public:
     static void Reset();
     static void ResetEpisode();
 
+    // The cloud form: JSON, compressed, in Base64 (ProfileCloud.cpp)
+
+    static std::string SaveToCompressedString(bool withTime);
+    static std::string GetCompressedString(const ProfileData& data);
+    // These two throw a SerializationError, and change nothing, when the text is no player record.
+    static ProfileData GetProfileData(int version, const std::string& str);
+    static void LoadFromCompressedString(int version, const std::string& str);
+
     // The record and its parts
 
     static ProfileData& Data();

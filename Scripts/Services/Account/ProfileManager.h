@@ -89,7 +89,6 @@ private:
     void SyncErrorHandler(const std::string& error);
     void ShowLoadProfileDialog(const ProfileData& cloud);
     void ShowLoadProfileCallback(bool result);
-    void LoadProfileHandler();
     void CallCallback(bool loadProfile);
 
     static inline std::optional<UserDTO> _User;
