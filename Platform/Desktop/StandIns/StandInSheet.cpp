@@ -8,6 +8,8 @@
 #include "Engine/UI/LayoutGroup.h"
 #include "Platform/Device.h"
 
+#include <map>
+
 namespace Lanternfold
 {
 namespace

@@ -4,6 +4,8 @@
 #include "Engine/Serialization/Serializer.h"
 #include "Platform/SettingsStore.h"
 
+#include <map>
+
 namespace Lanternfold
 {
 // A damaged record is logged and reads as empty.

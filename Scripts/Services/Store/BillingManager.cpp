@@ -5,6 +5,7 @@
 #include "Scripts/Data/Profile/Profile.h"
 #include "Scripts/Services/Store/PurchaseGrants.h"
 
+#include <map>
 #include <regex>
 
 namespace Lanternfold
