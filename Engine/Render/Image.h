@@ -1,5 +1,5 @@
-// A picture in its object's rectangle. A sprite with a border is drawn nine-sliced; without a sprite the rectangle is
-// filled with the tint.
+// A picture in its object's rectangle. A sprite with a border is drawn nine-sliced. Without a sprite nothing is drawn,
+// unless the image was made from a colour: then that fills the rectangle.
 #pragma once
 
 #include "Engine/Render/Graphic.h"
@@ -45,9 +45,12 @@ public:
 
     Image() = default;
     explicit Image(Sprite picture, ImageFit fit = ImageFit::Stretch) : Picture(std::move(picture)), Fit(fit) {}
-    explicit Image(Color tint) { Tint = tint; }
+    explicit Image(Color tint) : _FillsWithoutPicture(true) { Tint = tint; }
 
     void SetNativeSize();
     void Draw(Painter& painter, const Rect& rect) const override;
+
+private:
+    bool _FillsWithoutPicture = false;
 };
 }

@@ -30,6 +30,7 @@ struct TextureVariant
 {
     int Halvings = 0;
     bool Grey = false;
+    bool Premultiplied = false;
 
     auto operator<=>(const TextureVariant&) const = default;
 };
@@ -71,6 +72,9 @@ public:
     void Use(const Sprite& sprite, Vec2 drawnSize = {0, 0}, bool grey = false);
     void Quad(const Rect& rect, const Rect& uv = UnitRect, Color tint = {});
     void Triangles(std::span<const Vertex> vertices, std::span<const int> indices);
+
+    // The following shapes no longer take the colour of the graphic's tint.
+    void KeepOnlyAlpha() { _Tint = Color::White.WithAlpha(_Tint.A); }
 
     // From the graphic's space to the output's pixels.
     const Transform& ToOutput() const { return _ToOutput; }

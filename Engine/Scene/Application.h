@@ -11,6 +11,8 @@ class Application
 public:
     // Raised first in every frame; the platform polls its services here.
     static inline Event<> FrameStartedEvent;
+    // Raised now and then while the game is in the background, when no frames run.
+    static inline Event<> BackgroundTickEvent;
 
     // The size of the screen in pixels.
     Application(int width, int height);

@@ -57,6 +57,8 @@ private:
     virtual void OnFrame() { _WantsFrame = false; }
     virtual void OnLateFrame() { _WantsLateFrame = false; }
     virtual void OnAttached() {}
+    // Called on the way down the tree, and again on the way up.
+    virtual void OnLayout() {}
 
     Object* _Owner = nullptr;
     int _RoutineEpoch = 0;

@@ -51,6 +51,8 @@ public:
 private:
     struct Cache;
 
+    void OnLayout() override;
+    Vec2 Origin(const Rect& rect) const;
     const TextLayout& LaidOut(Vec2 size) const;
 
     std::string _Text;

@@ -1,4 +1,4 @@
-// How a text is set. Fonts go by the names that Fonts::Define gave them.
+// How a text is set. Fonts go by the names that Config/Fonts.json gives them.
 #pragma once
 
 #include "Engine/Scene/Object.h"

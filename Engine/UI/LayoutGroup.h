@@ -40,5 +40,11 @@ public:
 
     // Lays out the object and all below it now: its groups, and its labels that fit their text.
     static void Force(Node object);
+
+private:
+    void OnLayout() override;
+    void ArrangeLine(const std::vector<Object*>& items, int along);
+    void ArrangeGrid(const std::vector<Object*>& items);
+    Rect FitAround(Vec2 contentSize);
 };
 }

@@ -1,0 +1,141 @@
+#include "Engine/Text/TextLayout.h"
+
+#include "Engine/Text/Fonts.h"
+
+#include <linebreak.h>
+
+namespace Lanternfold
+{
+namespace
+{
+// A line's box in ems. It is the same for every font, and puts capitals in its middle.
+constexpr float LineHeight = 1.24f;
+constexpr float Baseline = 0.98f;
+// How much of a line's box is air, which may stand outside the rectangle.
+constexpr float Air = 0.24f;
+constexpr float Tolerance = 0.05f;
+
+bool IsHangul(char32_t character)
+{
+    return character >= 0xAC00 && character <= 0xD7A3;
+}
+
+bool IsBlank(char32_t character)
+{
+    return character == U' ' || character == U'\n' || character == U'\u3000';
+}
+
+std::vector<bool> FindBreaks(std::u32string text)
+{
+    // Korean is broken between words, as a Latin text is; and an icon stays with its number.
+    std::ranges::replace_if(text, [](char32_t c) { return IsHangul(c) || c == U'\uFFFC'; }, U'a');
+    std::vector<char> kinds(text.size());
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, kinds.data());
+    std::vector<bool> breaks;
+    for (const char kind : kinds)
+        breaks.push_back(kind == LINEBREAK_ALLOWBREAK || kind == LINEBREAK_MUSTBREAK);
+    return breaks;
+}
+
+struct Line
+{
+    std::size_t First;
+    std::size_t End;
+    bool CutsWord = false;
+};
+
+Line NextLine(const ShapedText& text, std::size_t first, float room)
+{
+    std::size_t lastBreak = first;
+    float width = 0;
+    for (std::size_t i = first; i < text.Characters.size(); ++i)
+    {
+        if (text.Characters[i] == U'\n')
+            return {first, i + 1};
+        width += text.Advances[i];
+        if (width > room && i > first && !IsBlank(text.Characters[i]))
+            return lastBreak > first ? Line{first, lastBreak} : Line{first, i, true};
+        if (text.Breaks[i])
+            lastBreak = i + 1;
+    }
+    return {first, text.Characters.size()};
+}
+}
+
+ShapedText ShapedText::Shape(std::string_view source, const TextStyle& style)
+{
+    ShapedText text{RichText::Parse(source, style)};
+    const std::size_t count = text.Characters.size();
+    text.Breaks = FindBreaks(text.Characters);
+    text.Advances.resize(count);
+
+    std::vector<const FontFace*> faces(count);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const CharacterStyle& look = text.Styles[i];
+        if (look.InlineSprite >= 0)
+        {
+            text.Sprites.emplace_back(int(i), Sprite(Fonts::InlineSprite(look.InlineSprite)));
+            text.Advances[i] = SpriteSide * 1.04f;
+        }
+        else if (text.Characters[i] != U'\n')
+            faces[i] = Fonts::FaceFor(style.Font, look.Bold, look.Italic, text.Characters[i]);
+    }
+    for (std::size_t first = 0, end = 0; first < count; first = end)
+    {
+        while (end < count && faces[end] == faces[first])
+            ++end;
+        if (!faces[first])
+            continue;
+        for (const ShapedGlyph& glyph : faces[first]->Shape(std::u32string_view(text.Characters).substr(first, end - first)))
+        {
+            const int character = int(first) + glyph.Cluster;
+            text.Glyphs.push_back({faces[first], glyph.Id, character, glyph.Offset + Vec2(text.Advances[character], 0)});
+            text.Advances[character] += glyph.Advance;
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        text.Advances[i] = text.Advances[i] * text.Styles[i].Size + style.LetterSpacing;
+    return text;
+}
+
+TextLayout TextLayout::ArrangeAtScale(const ShapedText& text, const TextStyle& style, Vec2 room, float scale)
+{
+    TextLayout layout{.Pens = std::vector<Vec2>(text.Characters.size()), .Scale = scale};
+    const float wrapAt = style.Wrap && room.x > 0 ? (room.x + Tolerance) / scale : INFINITY;
+    float top = 0;
+    for (std::size_t first = 0; first < text.Characters.size(); ++layout.LineCount)
+    {
+        const Line line = NextLine(text, first, wrapAt);
+        float pen = 0, width = 0, em = 0;
+        for (std::size_t i = line.First; i < line.End; ++i)
+        {
+            layout.Pens[i].x = pen;
+            pen += text.Advances[i] * scale;
+            width = IsBlank(text.Characters[i]) ? width : pen;
+            em = std::max(em, text.Styles[i].Size * scale);
+        }
+        for (std::size_t i = line.First; i < line.End; ++i)
+            layout.Pens[i] += Vec2(-width * style.Align.x, -top - Baseline * em);
+        layout.Size = {std::max(layout.Size.x, width), top + LineHeight * em};
+        layout.Fits &= !line.CutsWord && (room.x <= 0 || width <= room.x + 2 * Tolerance) &&
+                       (room.y <= 0 || layout.Size.y - Air * em <= room.y + Tolerance);
+        top += LineHeight * em * style.LineSpacing;
+        first = line.End;
+    }
+    for (Vec2& pen : layout.Pens)
+        pen.x += layout.Size.x * style.Align.x;
+    return layout;
+}
+
+TextLayout TextLayout::Arrange(const ShapedText& text, const TextStyle& style, Vec2 room)
+{
+    TextLayout layout = ArrangeAtScale(text, style, room, 1);
+    for (float size = style.Size; !layout.Fits && style.MinSize > 0 && size > style.MinSize;)
+    {
+        size = std::max(size - 1, style.MinSize);
+        layout = ArrangeAtScale(text, style, room, size / style.Size);
+    }
+    return layout;
+}
+}
