@@ -8,11 +8,7 @@ set(COMMON_HEADERS
 # A layer is a folder built as a library. It sees its own headers and those of the layers that it links, and no others:
 # its include directory holds nothing but a link to the folder, so an include that points the wrong way fails to build.
 function(add_layer name folder)
-    cmake_parse_arguments(LAYER "" "" "EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-    foreach(pattern ${LAYER_EXCLUDE})
-        list(FILTER sources EXCLUDE REGEX ${pattern})
-    endforeach()
     add_library(${name} STATIC ${sources})
 
     set(view ${PROJECT_BINARY_DIR}/include/${name})
@@ -23,7 +19,9 @@ function(add_layer name folder)
     target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
 endfunction()
 
-function(add_program name main)
-    add_executable(${name} ${main})
+# A program is a folder too. The remaining arguments are what it links.
+function(add_program name folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()

@@ -10,7 +10,7 @@
 namespace Lanternfold
 {
 class Application;
-class SimulatedClock;
+class DesktopPlatform;
 
 struct HarnessOptions
 {
@@ -22,6 +22,8 @@ struct HarnessOptions
     std::string Locale = "en";
     // An XML profile that is put into the settings store first.
     std::string Save;
+    // Overrides of deployment settings.
+    std::map<std::string, std::string> Deployment;
     // Runs at every start, after the platform is installed. It loads the first scene; the game's is StartGame.
     std::function<void()> Start;
 };
@@ -82,6 +84,8 @@ public:
     std::vector<ScreenControl> Controls() const;
     std::optional<ScreenControl> FindControl(std::string_view pathEnd) const;
     std::optional<Vec2> TapPointOf(Node control) const;
+    // A canvas has its hit test switched off.
+    bool IsBlocked() const;
     bool Shot(const std::filesystem::path& file);
 
     // To window pixels from the interface's world, and from the engine's screen points.
@@ -93,14 +97,18 @@ public:
     // What the settings store holds on disk.
     std::string SavedValue(const std::string& key) const;
     const std::filesystem::path& DataFolder() const { return _Options.DataFolder; }
+    // Deployment settings for this and later launches.
+    void Deploy(const std::string& name, std::string value);
     const std::vector<std::string>& OpenedUrls() const { return _OpenedUrls; }
 
 private:
+    void RemoveOwnFolder();
     void LogHandler(const LogLine& line);
 
     HarnessOptions _Options;
     bool _OwnsFolder;
     double _Now;
+    std::unique_ptr<DesktopPlatform> _Platform;
     std::unique_ptr<Application> _Application;
     std::vector<std::string> _Errors;
     std::vector<std::string> _OpenedUrls;

@@ -1,0 +1,44 @@
+#include "../Common/CommandLine.h"
+#include "Engine/Input/Sdl/MainLoop.h"
+#include "Engine/Media/Audio.h"
+#include "Engine/Render/Sdl/Display.h"
+#include "Engine/Scene/Application.h"
+#include "Platform/Desktop/DesktopDevice.h"
+#include "Platform/Desktop/DesktopPlatform.h"
+#include "Scenes/Game.h"
+
+using namespace Lanternfold;
+
+namespace
+{
+// The game is laid out for 4:3 to 21:9; a screen beyond that is letterboxed.
+Vec2 PlayableSize(Vec2 window)
+{
+    constexpr float Narrowest = 4.0f / 3, Widest = 2.4f;
+    return glm::round(glm::min(window, Vec2(window.y * Widest, window.x / Narrowest)));
+}
+}
+
+int main(int argc, char** argv)
+{
+    DisplayOptions window{.Title = "Lanternfold"};
+    std::string dataFolder = DesktopDevice::DefaultDataFolder();
+
+    CLI::App app("A hidden-object detective game.", "lanternfold");
+    AddSizeOption(app, "--window", window.Width, window.Height, "Play in a window instead of full screen");
+    app.add_option("--data", dataFolder, "Where the progress is kept")->type_name("DIR")->capture_default_str();
+
+    return RunProgram(app, argc, argv, [&] {
+        const DesktopPlatform platform(dataFolder);
+        Display display(window);
+        Audio::OpenDevice();
+        {
+            const Vec2 size = PlayableSize(display.Size());
+            Application application(int(size.x), int(size.y));
+            StartGame();
+            RunMainLoop(application, display);
+        }
+        Audio::CloseDevice();
+        return 0;
+    });
+}
