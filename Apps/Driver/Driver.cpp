@@ -67,8 +67,11 @@ Json ToJson(const Rect& rect)
 
 Json DescribeScreen(const Harness& game)
 {
-    Json screen{{"scenes", SceneManager::OpenScenes()}, {"blocked", game.IsBlocked()}, {"texts", Json::array()},
-                {"controls", Json::array()},            {"targets", Json::array()}};
+    Json screen{{"scenes", SceneManager::OpenScenes()},
+                {"blocked", game.IsBlocked()},
+                {"texts", Json::array()},
+                {"controls", Json::array()},
+                {"targets", Json::array()}};
     for (const ScreenText& text : game.Texts())
         screen["texts"].push_back(
             {{"path", text.Path}, {"text", text.Text}, {"rect", ToJson(text.Area)}, {"clipped", text.Clipped}});

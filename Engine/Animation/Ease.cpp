@@ -18,7 +18,9 @@ float Back(float t)
 float Bounce(float t)
 {
     const float x = t * 2.75f;
-    const auto hop = [x](float center, float halfWidth) { return 1 + (x - center) * (x - center) - halfWidth * halfWidth; };
+    const auto hop = [x](float center, float halfWidth) {
+        return 1 + (x - center) * (x - center) - halfWidth * halfWidth;
+    };
     return x < 1 ? x * x : x < 2 ? hop(1.5f, 0.5f) : x < 2.5f ? hop(2.25f, 0.25f) : hop(2.625f, 0.125f);
 }
 

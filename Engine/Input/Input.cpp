@@ -179,12 +179,13 @@ std::vector<Node> Input::HitAll(Vec2 screenPoint)
 {
     std::vector<Node> hits;
     const Placement view{.ToView = Camera::Main()->WorldToScreen(), .Clip = {{0, 0}, Screen::Size()}};
-    WalkGraphics(*SceneManager::World(), view, Object::InterfaceLayer, [&](const Graphic& graphic, const Placement& place) {
-        if (graphic.RaycastTarget && place.TakesInput && place.Clip.Contains(screenPoint) &&
-            graphic.Hits(place.ToView.Inverse().Point(screenPoint), place.LocalRect) &&
-            (hits.empty() || hits.back() != graphic.Owner()))
-            hits.push_back(graphic.Owner());
-    });
+    WalkGraphics(*SceneManager::World(), view, Object::InterfaceLayer,
+                 [&](const Graphic& graphic, const Placement& place) {
+                     if (graphic.RaycastTarget && place.TakesInput && place.Clip.Contains(screenPoint) &&
+                         graphic.Hits(place.ToView.Inverse().Point(screenPoint), place.LocalRect) &&
+                         (hits.empty() || hits.back() != graphic.Owner()))
+                         hits.push_back(graphic.Owner());
+                 });
     std::ranges::reverse(hits);
     return hits;
 }

@@ -20,7 +20,10 @@ struct Header
     int Big16(std::size_t at) const { return int(Byte(at) << 8 | Byte(at + 1)); }
     int Little16(std::size_t at) const { return int(Byte(at + 1) << 8 | Byte(at)); }
     int Little24(std::size_t at) const { return int(Byte(at + 2) << 16) | Little16(at); }
-    bool Has(std::size_t at, std::string_view tag) const { return at < Bytes.size() && Bytes.substr(at).starts_with(tag); }
+    bool Has(std::size_t at, std::string_view tag) const
+    {
+        return at < Bytes.size() && Bytes.substr(at).starts_with(tag);
+    }
 };
 
 PixelSize MeasureJpeg(const Header& file)

@@ -94,11 +94,12 @@ void ParticleSystem::Draw(Painter& painter, const Rect&) const
         const auto age = float(Time::Now() - particle.Birth);
         const float life = Clamp01(age / particle.Life);
         const float travel = Settings.Drag > 0 ? (1 - std::exp(-Settings.Drag * age)) / Settings.Drag : age;
-        const Transform place =
-            Transform::Of(particle.Origin + particle.Velocity * travel + Settings.Gravity * (age * age / 2),
-                          particle.Angle + particle.Spin * age, shape * particle.Size * Lerp(1.0f, Settings.EndScale, life));
+        const Transform place = Transform::Of(
+            particle.Origin + particle.Velocity * travel + Settings.Gravity * (age * age / 2),
+            particle.Angle + particle.Spin * age, shape * particle.Size * Lerp(1.0f, Settings.EndScale, life));
         Color color = Lerp(Settings.StartColor, Settings.EndColor, life);
-        color.A *= Clamp01(life / std::max(Settings.FadeIn, 1e-4f)) * Clamp01((1 - life) / std::max(Settings.FadeOut, 1e-4f));
+        color.A *=
+            Clamp01(life / std::max(Settings.FadeIn, 1e-4f)) * Clamp01((1 - life) / std::max(Settings.FadeOut, 1e-4f));
 
         const auto corner = [&](Vec2 uv) { return Vertex{place.Point(uv - 0.5f), uv, color}; };
         const Vertex vertices[] = {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};

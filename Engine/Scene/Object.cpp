@@ -15,9 +15,7 @@ void SetLayoutValue(Vec2& field, Vec2 value)
 }
 }
 
-Object::Object(std::string name) : Name(std::move(name))
-{
-}
+Object::Object(std::string name) : Name(std::move(name)) {}
 
 Object::~Object() = default;
 

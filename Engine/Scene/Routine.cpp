@@ -41,7 +41,8 @@ void Wait::await_suspend(Routine::Handle routine) const
 
 bool Wait::IsOver(bool endOfFrame) const
 {
-    return endOfFrame == _EndOfFrame && Time::Frame() >= _Frame && Time::Now() >= _Time && (!_Condition || _Condition());
+    return endOfFrame == _EndOfFrame && Time::Frame() >= _Frame && Time::Now() >= _Time &&
+           (!_Condition || _Condition());
 }
 
 Wait NextFrame()

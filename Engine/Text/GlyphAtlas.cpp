@@ -82,8 +82,8 @@ const AtlasGlyph& Get(const FontFace& face, unsigned glyph, float size, float ou
     const auto [entry, isNew] =
         Atlas.Glyphs.try_emplace({&face, glyph | sizeSteps << 24 | outlineSteps << 40 | std::uint64_t(phase) << 56});
     if (isNew)
-        entry->second = Pack(
-            face.Rasterize(glyph, float(sizeSteps) / SizeSteps, float(outlineSteps) / SizeSteps, float(phase) / Phases));
+        entry->second = Pack(face.Rasterize(glyph, float(sizeSteps) / SizeSteps, float(outlineSteps) / SizeSteps,
+                                            float(phase) / Phases));
     return entry->second;
 }
 }

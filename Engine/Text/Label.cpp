@@ -106,7 +106,8 @@ struct TextPainter
     {
         Target.Use({});
         for (int i = 0; i < Visible; ++i)
-            for (const auto& [wanted, height] : {std::pair(Text.Styles[i].Underline, -0.16f), {Text.Styles[i].Strike, 0.26f}})
+            for (const auto& [wanted, height] :
+                 {std::pair(Text.Styles[i].Underline, -0.16f), {Text.Styles[i].Strike, 0.26f}})
                 if (wanted)
                 {
                     const Vec2 start = Origin + Layout.Pens[i] + Vec2(0, height * Em(i));
@@ -223,7 +224,8 @@ int Label::LinkAt(Vec2 worldPoint) const
     for (std::size_t i = 0; i < text.Styles.size(); ++i)
     {
         const float em = text.Styles[i].Size * layout.Scale;
-        const Rect cell{layout.Pens[i] - Vec2(0, 0.3f * em), layout.Pens[i] + Vec2(text.Advances[i] * layout.Scale, em)};
+        const Rect cell{layout.Pens[i] - Vec2(0, 0.3f * em),
+                        layout.Pens[i] + Vec2(text.Advances[i] * layout.Scale, em)};
         if (text.Styles[i].Link >= 0 && cell.Contains(point))
             return text.Styles[i].Link;
     }

@@ -99,7 +99,8 @@ private:
         if (bool* flag = Switch(tag))
             *flag = !closing;
         else if (name == "color" || name.starts_with('#'))
-            return closing ? Pop(_Colors, _Now.Tint) : Push(_Colors, _Now.Tint, ParseColor(value.empty() ? name : value));
+            return closing ? Pop(_Colors, _Now.Tint)
+                           : Push(_Colors, _Now.Tint, ParseColor(value.empty() ? name : value));
         else if (name == "size")
             return closing ? Pop(_Sizes, _Now.Size) : Push(_Sizes, _Now.Size, ParseSize(value, _Base.Size));
         else if (name == "link")

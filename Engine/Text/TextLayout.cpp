@@ -28,7 +28,8 @@ bool IsBlank(char32_t character)
 std::vector<bool> FindBreaks(std::u32string text)
 {
     // Korean is broken between words, as a Latin text is; and an icon stays with its number.
-    std::ranges::replace_if(text, [](char32_t c) { return IsHangul(c) || c == U'\uFFFC'; }, U'a');
+    std::ranges::replace_if(
+        text, [](char32_t c) { return IsHangul(c) || c == U'\uFFFC'; }, U'a');
     std::vector<char> kinds(text.size());
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, kinds.data());
     std::vector<bool> breaks;
@@ -87,10 +88,12 @@ ShapedText ShapedText::Shape(std::string_view source, const TextStyle& style)
             ++end;
         if (!faces[first])
             continue;
-        for (const ShapedGlyph& glyph : faces[first]->Shape(std::u32string_view(text.Characters).substr(first, end - first)))
+        for (const ShapedGlyph& glyph :
+             faces[first]->Shape(std::u32string_view(text.Characters).substr(first, end - first)))
         {
             const int character = int(first) + glyph.Cluster;
-            text.Glyphs.push_back({faces[first], glyph.Id, character, glyph.Offset + Vec2(text.Advances[character], 0)});
+            text.Glyphs.push_back(
+                {faces[first], glyph.Id, character, glyph.Offset + Vec2(text.Advances[character], 0)});
             text.Advances[character] += glyph.Advance;
         }
     }

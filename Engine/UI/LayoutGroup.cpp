@@ -94,7 +94,8 @@ void LayoutGroup::ArrangeGrid(const std::vector<Object*>& items)
                                  : Settings.Rows > 0  ? DivideUp(count, Settings.Rows)
                                                       : int(width / step.x + 0.001f),
                                  1);
-    const Vec2 content = glm::max(Vec2(std::min(columns, count), DivideUp(count, columns)) * step - Settings.Spacing, 0.0f);
+    const Vec2 content =
+        glm::max(Vec2(std::min(columns, count), DivideUp(count, columns)) * step - Settings.Spacing, 0.0f);
     const Rect room = FitAround(content);
     const Vec2 corner = room.Min + (room.Size() - content) * Settings.Align;
     const Vec2 firstCell(corner.x, corner.y + content.y - Settings.CellSize.y);

@@ -1,8 +1,8 @@
 #include "Engine/UI/LogViewer.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Scene/SceneManager.h"
 #include "Engine/Render/Image.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/Label.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/ScrollView.h"

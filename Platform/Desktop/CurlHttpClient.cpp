@@ -124,7 +124,8 @@ void CurlHttpClient::Poll()
         if (!transfer.Done && Clock::Current().Now() >= transfer.Deadline)
             transfer.Fail("Request timeout");
         if (transfer.Done)
-            Application::Post([answered = transfer.Answered, response = std::move(transfer.Response)] { answered(response); });
+            Application::Post(
+                [answered = transfer.Answered, response = std::move(transfer.Response)] { answered(response); });
     }
     _Transfers.remove_if([](const Transfer& transfer) { return transfer.Done; });
 }

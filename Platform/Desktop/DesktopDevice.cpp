@@ -83,8 +83,8 @@ void DesktopDevice::SetClipboard(const std::string& text)
 
 void DesktopDevice::ShowAlert(std::string title, std::string text, std::string button, Action closed)
 {
-    const SDL_MessageBoxButtonData only{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-                                        0, button.c_str()};
+    const SDL_MessageBoxButtonData only{
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, button.c_str()};
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, title.c_str(), text.c_str(), 1, &only, nullptr};
     if (int chosen = 0; SDL_ShowMessageBox(&box, &chosen) != 0)
         Log::Warning("{0}: {1}", title, text);

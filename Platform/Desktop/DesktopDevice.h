@@ -8,7 +8,8 @@ namespace Lanternfold
 class DesktopDevice : public Device
 {
 public:
-    // Makes the folder. Throws an EngineError, with one sentence for the player, when it cannot be written or is in use.
+    // Makes the folder. Throws an EngineError, with one sentence for the player, when it cannot be written or is in
+    // use.
     explicit DesktopDevice(std::filesystem::path dataFolder);
     DesktopDevice(const DesktopDevice&) = delete;
     ~DesktopDevice() override;

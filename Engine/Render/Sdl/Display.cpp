@@ -50,8 +50,8 @@ std::shared_ptr<Upload> MakeUpload(const std::shared_ptr<SDL_Renderer>& renderer
     if (!bitmap)
         return upload;
     upload->Opaque = bitmap->Opaque;
-    upload->Handle =
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap->Width, bitmap->Height);
+    upload->Handle = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap->Width,
+                                       bitmap->Height);
     if (upload->Handle)
     {
         SDL_SetTextureScaleMode(upload->Handle, SDL_ScaleModeLinear);
@@ -234,11 +234,13 @@ void Display::Submit()
 void Display::Capture(const std::filesystem::path& file)
 {
     SDL_Renderer* renderer = _Renderer.get();
-    const std::shared_ptr<SDL_Texture> target(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Screen::Width(), Screen::Height()),
-        SDL_DestroyTexture);
+    const std::shared_ptr<SDL_Texture> target(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                                                SDL_TEXTUREACCESS_TARGET, Screen::Width(),
+                                                                Screen::Height()),
+                                              SDL_DestroyTexture);
     const std::shared_ptr<SDL_Surface> picture(
-        SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+        SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 24, SDL_PIXELFORMAT_RGB24),
+        SDL_FreeSurface);
     if (!target || !picture || SDL_SetRenderTarget(renderer, target.get()) != 0)
         Fail("The frame cannot be captured");
     Painter::PaintFrame(_List, {{0, 0}, Screen::Size()});
