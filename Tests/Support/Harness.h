@@ -6,6 +6,7 @@
 #include "Engine/Scene/SceneManager.h"
 
 #include <filesystem>
+#include <map>
 
 namespace Lanternfold
 {
