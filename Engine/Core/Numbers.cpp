@@ -41,17 +41,17 @@ int AddSaturated(int a, int b)
 
 std::string ToFixedText(double value, int decimals)
 {
-    return Format("{:.{0}f}", value, decimals);
+    return fmt::format("{:.{}f}", value, decimals);
 }
 
 std::string ToText(float value)
 {
-    return Format("{0}", value);
+    return fmt::format("{}", value);
 }
 
 std::string ToText(double value)
 {
-    return Format("{0}", value);
+    return fmt::format("{}", value);
 }
 
 template <class T>

@@ -11,6 +11,7 @@ trap 'kill $game 2>/dev/null || true; cat "$folder/log"; [ -n "$keep" ] || rm -r
 expect() {
     for _ in $(seq 600); do
         grep -qx "info: $1" "$folder/log" && return
+        kill -0 $game || break
         sleep 0.1
     done
     echo "Never logged: $1"
