@@ -6,7 +6,9 @@
 #include "Engine/Scene/Application.h"
 #include "Platform/Desktop/CurlHttpClient.h"
 #include "Platform/Desktop/DesktopDevice.h"
+#include "Platform/Desktop/DesktopNotifications.h"
 #include "Platform/Desktop/FileDeployment.h"
+#include "Platform/Desktop/FileRemoteSettings.h"
 #include "Platform/Desktop/FileSettingsStore.h"
 #include "Platform/Desktop/SystemClock.h"
 
@@ -50,6 +52,9 @@ void InstallBase(const std::filesystem::path& dataFolder, const std::optional<Si
         Device::Install<DesktopDevice>(dataFolder);
     Deployment::Install<FileDeployment>(dataFolder);
     SettingsStore::Install<FileSettingsStore>(dataFolder);
+    RemoteSettings::Install<FileRemoteSettings>(dataFolder);
+    LocalNotifications::Install<DesktopNotifications>(
+        dataFolder, simulation ? DesktopNotifications::Display() : DesktopNotifications::ShowWithNotifySend);
     if (simulation)
         Clock::Install<SimulatedClock>(simulation->Now);
     else
