@@ -1,0 +1,182 @@
+#include "Tests/Services/ServicesFixture.h"
+
+#include "Engine/Core/Files.h"
+#include "Scenes/Game.h"
+#include "Scenes/Kit/Stage.h"
+#include "Scenes/Services/Services.h"
+#include "Scenes/UI/TopBar.h"
+#include "Scripts/App/SceneName.h"
+#include "Scripts/Services/Account/ProfileManager.h"
+#include "Scripts/UI/Dialogs/UIManager.h"
+
+#include <httplib.h>
+
+namespace Lanternfold
+{
+namespace
+{
+constexpr const char* ServiceNames[] = {"User", "Statistic", "Shop", "Lobby", "Admin"};
+
+std::filesystem::path MakeFolder()
+{
+    std::string name = std::filesystem::temp_directory_path() / "lanternfold-services-XXXXXX";
+    return mkdtemp(name.data());
+}
+
+void StartWithBareLobby()
+{
+    StartGame();
+    SceneManager::Register(SceneName::Lobby, [](Node root) {
+        const Kit::Stage stage = Kit::BuildStage(root);
+        BuildTopBar(stage.TopBar);
+        BuildInviteFriends(stage.Popups);
+    });
+}
+}
+
+LocalServices::LocalServices() : Folder(MakeFolder())
+{
+    Restart();
+}
+
+LocalServices::~LocalServices()
+{
+    _Server.reset();
+    std::filesystem::remove_all(Folder);
+}
+
+void LocalServices::Restart()
+{
+    const auto clock = [this] { return std::chrono::system_clock::time_point(std::chrono::seconds(Now)); };
+    _Server.emplace(Services::ServerOptions{
+        .DataFolder = Folder / "services", .ContentFolder = DesktopPlatform::FindContent(), .Clock = clock});
+}
+
+std::pair<int, Json> LocalServices::Ask(const std::string& method, const std::string& path, const Json& body,
+                                        std::optional<std::string> key) const
+{
+    for (const std::string name : ServiceNames)
+        if (!key && ToUpper(path).starts_with("/" + ToUpper(name)))
+            key = _Server->ApiKey(name);
+
+    httplib::Request request;
+    request.method = method;
+    request.path = "/prod" + path;
+    request.headers = {{"x-api-key", key.value_or("")}, {"Content-Type", "application/json"}};
+    request.body = body.is_null() ? "" : body.dump();
+    const auto answer = httplib::Client(ReplaceAll(_Server->BaseUri(), "/prod", "")).send(request);
+    return answer ? std::pair(answer->status, Json::parse(answer->body)) : std::pair(0, Json());
+}
+
+std::string LocalServices::PlayerOf(const std::string& account) const
+{
+    return Ask("POST", "/user/auth", {{"token", "local-account-" + account}, {"provider", "FACEBOOK"}}).second.at("id");
+}
+
+std::map<std::string, std::string> LocalServices::Deployment() const
+{
+    std::map<std::string, std::string> settings;
+    for (const std::string name : ServiceNames)
+    {
+        settings["Services." + name + ".BaseUri"] = _Server->BaseUri();
+        settings["Services." + name + ".ApiKey"] = _Server->ApiKey(name);
+    }
+    return settings;
+}
+
+CannedServer::CannedServer() : _Http(std::make_unique<httplib::Server>())
+{
+    const httplib::Server::Handler handler = [this](const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock lock(_Turn);
+        _Requests.push_back(
+            {request.method + " " + request.target, request.body, request.get_header_value("x-api-key")});
+        response.status = _Answer.first;
+        response.set_content(_Answer.second, "text/plain");
+    };
+    _Http->Get(".*", handler)
+        .Post(".*", handler)
+        .Delete(".*", handler)
+        .set_keep_alive_max_count(1)
+        .set_tcp_nodelay(true);
+    _BaseUri = Format("http://127.0.0.1:{0}", _Http->bind_to_any_port("127.0.0.1"));
+    _Listener = std::jthread([this] { _Http->listen_after_bind(); });
+    while (!_Http->is_running())
+        std::this_thread::yield();
+}
+
+CannedServer::~CannedServer()
+{
+    _Http->stop();
+}
+
+void CannedServer::Answer(int status, std::string body)
+{
+    const std::scoped_lock lock(_Turn);
+    _Answer = {status, std::move(body)};
+}
+
+std::vector<CannedServer::Request> CannedServer::Requests() const
+{
+    const std::scoped_lock lock(_Turn);
+    return _Requests;
+}
+
+std::map<std::string, std::string> CannedServer::Deployment() const
+{
+    std::map<std::string, std::string> settings;
+    for (const std::string name : ServiceNames)
+    {
+        settings["Services." + name + ".BaseUri"] = _BaseUri;
+        settings["Services." + name + ".ApiKey"] = name + "-key";
+    }
+    return settings;
+}
+
+OnlineGame::OnlineGame(std::map<std::string, std::string> deployment, std::filesystem::path dataFolder)
+    : TestRun({.DataFolder = std::move(dataFolder), .Deployment = std::move(deployment), .Start = StartWithBareLobby})
+{
+    EXPECT_TRUE(ReachLobby());
+}
+
+void OnlineGame::Relaunch()
+{
+    Launch();
+    EXPECT_TRUE(ReachLobby());
+}
+
+bool OnlineGame::ReachLobby(double seconds)
+{
+    return WaitUntil(
+        [] {
+            return SceneManager::IsOpen(SceneName::Lobby) && !SceneManager::IsLoadPending() && !UIManager::Blocked();
+        },
+        seconds);
+}
+
+bool OnlineGame::Choose(const std::string& control)
+{
+    return WaitUntil([&] { return FindControl(control).has_value(); }, 5) && TapControl(control);
+}
+
+std::string OnlineGame::BindFacebook(const std::string& account)
+{
+    std::optional<std::string> result;
+    const Referable listener;
+    ProfileManager::BindFacebookEvent.Add(&listener, [&](const std::string& error, const UserDTO*) { result = error; });
+    ProfileManager::Instance->BindFacebook();
+    EXPECT_TRUE(Choose(account));
+    WaitUntil([&] { return result.has_value(); });
+    Wait(1);
+    return result.value_or("no answer");
+}
+
+std::vector<Json> OnlineGame::Reports(const std::string& sink, const std::string& event) const
+{
+    std::vector<Json> reports;
+    for (const std::string& line : Split(Files::Read(DataFolder() / "analytics.jsonl").value_or(""), '\n'))
+        if (const Json report = line.empty() ? Json::object() : Json::parse(line);
+            report.value("sink", "") == sink && report["event"] == event)
+            reports.push_back(report);
+    return reports;
+}
+}

@@ -1,0 +1,89 @@
+// What the tests of the online services share: the real services in this process, a server that answers as it is told,
+// and a game that has reached its lobby.
+#pragma once
+
+#include "Apps/Services/Server/Server.h"
+#include "Platform/Desktop/DesktopPlatform.h"
+#include "Tests/Support/TestRun.h"
+
+#include <gmock/gmock.h>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace httplib
+{
+class Server;
+}
+
+namespace Lanternfold
+{
+using Json = nlohmann::ordered_json;
+
+class LocalServices
+{
+public:
+    LocalServices();
+    ~LocalServices();
+
+    void Restart();
+    // One request with the right key of the service that the path belongs to.
+    std::pair<int, Json> Ask(const std::string& method, const std::string& path, const Json& body = nullptr,
+                             std::optional<std::string> key = {}) const;
+    // The id of the player that this local account signs in to.
+    std::string PlayerOf(const std::string& account) const;
+    std::map<std::string, std::string> Deployment() const;
+
+    const std::filesystem::path Folder;
+    // Monday, 2 March 2026.
+    std::atomic<std::int64_t> Now = 1772445600;
+
+private:
+    std::optional<Services::Server> _Server;
+};
+
+// Gives every request the same answer, and remembers the requests.
+class CannedServer
+{
+public:
+    struct Request
+    {
+        std::string Target;
+        std::string Body;
+        std::string Key;
+    };
+
+    CannedServer();
+    ~CannedServer();
+
+    void Answer(int status, std::string body);
+    std::vector<Request> Requests() const;
+    std::string BaseUri() const { return _BaseUri; }
+    std::map<std::string, std::string> Deployment() const;
+
+private:
+    std::unique_ptr<httplib::Server> _Http;
+    std::string _BaseUri;
+    mutable std::mutex _Turn;
+    std::pair<int, std::string> _Answer{200, "{}"};
+    std::vector<Request> _Requests;
+    std::jthread _Listener;
+};
+
+// The real game from its start, with a bare stage for a lobby, so that no story gets between a test and the services.
+class OnlineGame : public TestRun
+{
+public:
+    explicit OnlineGame(std::map<std::string, std::string> deployment = {}, std::filesystem::path dataFolder = {});
+
+    void Relaunch();
+    // Waits until the lobby is up and takes input.
+    bool ReachLobby(double seconds = 10);
+    // Waits until a tap can reach the control, and taps it.
+    bool Choose(const std::string& control);
+    // Binds a local account by way of its sheet; returns the binding's error.
+    std::string BindFacebook(const std::string& account);
+    // The events that one sink has written to the analytics file.
+    std::vector<Json> Reports(const std::string& sink, const std::string& event) const;
+};
+}
