@@ -32,6 +32,13 @@ std::optional<DateTime> DateTime::Parse(std::string_view text)
     return length > 0 && length == int(text.size()) && time.IsValid() ? std::optional(time) : std::nullopt;
 }
 
+std::string DateTime::ToText() const
+{
+    char text[80];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", Year, Month, Day, Hour, Minute, Second);
+    return text;
+}
+
 double DateTime::ToSeconds() const
 {
     const auto days = double(std::chrono::sys_days(DateOf(*this)).time_since_epoch().count());

@@ -22,6 +22,8 @@ struct DateTime
     static DateTime FromSeconds(double seconds);
     // Reads "2026-03-02T10:00:00".
     static std::optional<DateTime> Parse(std::string_view text);
+    // In the form that Parse reads.
+    std::string ToText() const;
     double ToSeconds() const;
     bool IsValid() const;
     auto operator<=>(const DateTime&) const = default;

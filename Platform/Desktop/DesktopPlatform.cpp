@@ -10,6 +10,7 @@
 #include "Platform/Desktop/FileDeployment.h"
 #include "Platform/Desktop/FileRemoteSettings.h"
 #include "Platform/Desktop/FileSettingsStore.h"
+#include "Platform/Desktop/StandIns/StandIns.h"
 #include "Platform/Desktop/SystemClock.h"
 
 namespace Lanternfold
@@ -70,6 +71,7 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder, const 
     try
     {
         InstallBase(dataFolder, simulation);
+        InstallStandIns();
     }
     catch (...)
     {

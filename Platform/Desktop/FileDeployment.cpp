@@ -10,6 +10,8 @@ namespace Lanternfold
 FileDeployment::FileDeployment(const std::filesystem::path& dataFolder)
 {
     ReadFile(Resources::Root() / "Config/Deployment.json");
+    if (const char* localServices = std::getenv("LANTERNFOLD_SERVICES"))
+        ReadFile(localServices);
     ReadFile(dataFolder / "deployment.json");
 }
 

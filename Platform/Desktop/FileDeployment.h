@@ -1,4 +1,5 @@
-// Deployment settings from the content's defaults and the data folder's overrides.
+// Deployment settings from the content's defaults, then the running local services' file that LANTERNFOLD_SERVICES
+// names, then the data folder's overrides.
 #pragma once
 
 #include "Platform/Deployment.h"

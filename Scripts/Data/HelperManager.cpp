@@ -30,6 +30,8 @@ void HelperManager::OnStarted()
 
 void HelperManager::OnFrame()
 {
+    if (_Paused)
+        return;
     // One tick a frame at most: the seconds of a long frame are ticked in the frames after it.
     _Time += Time::Delta();
     if (_Time < 1)
@@ -46,6 +48,7 @@ void HelperManager::OnLateFrame()
 
 void HelperManager::OnApplicationPaused()
 {
+    _Paused = true;
     EndSession();
     Save();
     LocalNotifications::Current().CancelAll();
@@ -54,6 +57,7 @@ void HelperManager::OnApplicationPaused()
 
 void HelperManager::OnApplicationResumed()
 {
+    _Paused = false;
     StartSession();
     LocalNotifications::Current().CancelAll();
     if (!Profile::Exists())

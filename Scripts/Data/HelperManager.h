@@ -48,6 +48,8 @@ private:
     float _EnergyTimer = 0;
     // Until then the time since LastTime is still owed to the player: nothing may count it or move LastTime.
     bool _CaughtUp = false;
+    // Frames go on behind a system sheet; that time is counted when the game resumes.
+    bool _Paused = false;
     double _StartSessionTime = 0;
     bool _SessionStarted = false;
 };

@@ -28,7 +28,7 @@ void StartWithBareLobby()
     StartGame();
     SceneManager::Register(SceneName::Lobby, [](Node root) {
         const Kit::Stage stage = Kit::BuildStage(root);
-        BuildTopBar(stage.TopBar);
+        BuildTopBar(stage);
         BuildInviteFriends(stage.Popups);
     });
 }
