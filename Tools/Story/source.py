@@ -13,7 +13,7 @@ CONTENT = Path(__file__).resolve().parents[2] / "Content"
 # How much longer than the English limit a text may be.
 LANGUAGES = {"en": 1, "ru": 1.4, "fr": 1.4, "ja": 0.7, "pt-BR": 1.4, "ko": 0.85, "es": 1.4, "de": 1.4}
 LIMITS = {"title": 28, "who": 110, "wanted": 130, "f": 130, "s": 120, "t": 130, "c": 130, "r": 120, "p": 140, "m": 100,
-          "j": 420}
+          "j": 420, "case": 80, "victim": 90}
 PRINT_LIMITS = {"newspaper": 44, "letter": 150, "dossier": 150, "screen": 150}
 LAYOUTS = [*PRINT_LIMITS, "photo", "object", "map", "film"]
 CALLS = {"in": "PhoneCallIn", "out": "PhoneCallOut", "noanswer": "PhoneCallOutUnavailable"}
@@ -33,10 +33,10 @@ LOOK_KINDS = {word: kind for kind, words in LOOKS.items() for word in words.spli
 
 # The fewest arguments and texts of each kind of block.
 _SHAPES = {"title": (0, 1), "who": (2, 2), "wanted": (1, 1), "at": (1, 0), "f": (0, 1), "s": (0, 0), "t": (0, 1),
-           "c": (2, 1), "r": (3, 1), "p": (3, 1), "m": (1, 1), "j": (0, 1), "v": (2, 0), "case": (2, 0),
-           "extra": (2, 0)}
-_HEAD = re.compile(r"(title|who|wanted|at|case|extra|[cpmv])|([fstrj])(\d+)")
-_KEYED_BY_ID = ("who", "extra", "case", "c", "p", "m", "v")
+           "c": (2, 1), "r": (3, 1), "p": (3, 1), "m": (1, 1), "j": (0, 1), "v": (2, 0), "case": (2, 2),
+           "extra": (2, 0), "victim": (1, 1)}
+_HEAD = re.compile(r"(title|who|wanted|at|case|extra|victim|[cpmv])|([fstrj])(\d+)")
+_KEYED_BY_ID = ("who", "extra", "case", "victim", "c", "p", "m", "v")
 
 
 @dataclass
@@ -187,7 +187,7 @@ def _faults(episode, block):
                 yield f"'{speaker}' speaks but is not there"
             if face and face not in FACES:
                 yield f"unknown face '{face}'"
-    if block.kind == "wanted" and block.id not in episode.cast:
+    if block.kind in ("wanted", "victim") and block.id not in episode.cast:
         yield f"unknown character '{block.id}'"
     if block.kind == "r" and not (block.id in RESEARCHERS and block.arguments[1].isdigit()):
         yield f"needs one of {', '.join(RESEARCHERS)}, then the seconds"

@@ -19,7 +19,9 @@ _LETTERS_PER_SECOND = 18
 def write(shared, episodes):
     for block in shared.all("who"):
         _save(f"Characters/{block.id}", _character(block, True))
+    _write_case_file(shared)
     for episode in episodes:
+        _write_wanted(episode)
         _save(f"Episodes/{episode.id}/Episode", _registry(episode))
         for language in LANGUAGES:
             if any(language in block.texts for block in episode.blocks):
@@ -27,6 +29,33 @@ def write(shared, episodes):
                     _save(f"Texts/{language}/{episode.id}/{name}", table)
         words = sum(len(text.split()) for block in episode.blocks for text in block.texts["en"])
         print(f"{episode.id}: {len(episode.blocks)} blocks, {words} English words, {len(episode.problems)} problems")
+
+
+def _write_case_file(shared):
+    clues = list(zip(shared.all("case"), shared.all("s")))
+    _save("Episodes/Shared/Metagame", {"MetagameDialogs": [{"ID": clue.id, **_conversation(shared, talk)} for clue, talk in clues]})
+    for language in LANGUAGES:
+        rows = {}
+        for clue, talk in clues:
+            rows.update(zip((f"{clue.id}_metagame", f"{clue.id}_profile"), clue.texts.get(language, [])))
+            rows.update(zip(_text_ids(shared, talk), talk.texts.get(language, [])))
+        for victim in shared.all("victim"):
+            if language in victim.texts and language in shared.cast[victim.id].texts:
+                rows[victim.id] = f"{shared.cast[victim.id].texts[language][0]}\n{victim.texts[language][0]}"
+        _add_rows(f"Texts/{language}/Metagame", rows)
+
+
+def _write_wanted(episode):
+    for block in episode.all("wanted"):
+        names = episode.cast[block.id].texts
+        for language in block.texts.keys() & names.keys():
+            _add_rows(f"Texts/{language}/MostWanted", {block.id: names[language][0], f"{block.id}_description": block.texts[language][0]})
+
+
+def _add_rows(path, rows):
+    """For the tables that also hold texts from elsewhere."""
+    file = CONTENT / f"{path}.json"
+    _save(path, {**(json.loads(file.read_text(encoding="utf-8")) if file.exists() else {}), **rows})
 
 
 def _save(path, value):
