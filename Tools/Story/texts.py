@@ -178,10 +178,9 @@ def _popup(episode, block):
         return {"Kind": "Timed", "DelayTimer": 0.3, "AppearTimer": 0.8, "DisappearTimer": 0.6,
                 "Frames": [{"Picture": picture, "OffsetY": 70, "Captions": timed}]}
     box = layout.PRINT_BOXES.get(kind)
-    printed = {"ID": "", "Layout": "", "Position": {"x": 0, "y": 0}, "Size": {"x": 0, "y": 0}}
+    frame = {"Picture": picture, "AnimatedTime": 0}
     if box:
-        printed = {"ID": captions.pop(0), "Layout": kind.capitalize(), "Position": layout.centre(box, layout.POPUP),
-                   "Size": {"x": box[2], "y": box[3]}}
+        frame["Print"] = {"ID": captions.pop(0), "Layout": kind.capitalize(), "Position": layout.centre(box, layout.POPUP),
+                          "Size": {"x": box[2], "y": box[3]}}
     return {"Kind": "Simple", "Back": place_path(block.place), "LocalizationType": "Episode",
-            "FrameList": [{"ID": caption, "Picture": picture, "AnimatedTime": 0, "Print": printed}
-                          for caption in captions or [""]]}
+            "FrameList": [{"ID": caption, **frame} for caption in captions or [""]]}
