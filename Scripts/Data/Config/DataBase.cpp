@@ -73,8 +73,10 @@ void DataBase::LoadEpisodeFromScene(std::string id, Action loadedCompletedCallba
 
 Routine DataBase::WaitForLocalizationAndScriptConfig(Action loadedCompletedCallback)
 {
-    if (!EpisodeLocalization::Instance || !EpisodeScriptConfig::Instance)
-        co_await NextFrame();
+    // A scene that fails to bring them must not hang the caller.
+    co_await Until([] {
+        return (EpisodeLocalization::Instance && EpisodeScriptConfig::Instance) || !SceneManager::IsLoadPending();
+    });
     loadedCompletedCallback();
 }
 
