@@ -42,7 +42,7 @@ Piece<Button> TextButton(Node parent, Words words, Tone tone, Sprite icon)
     Text(button->Squeezed, std::move(words.Text), Outlined)
         .Named("Caption")
         .FontSize(27)
-        .Fill({icon ? 64.0f : 18.0f, 7, 18, 12});
+        .Fill({icon ? 64.0f : 18.0f, 9, 18, 14});
     return button;
 }
 

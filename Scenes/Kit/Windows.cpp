@@ -49,10 +49,8 @@ WindowBody WindowFrame(Node root, const WindowOptions& options)
 WindowBody ScreenFrame(Node root, const ScreenOptions& options)
 {
     WindowBody body;
-    body.Back = Backdrop(root, options.Backdrop);
+    body.Back = options.Backdrop ? Backdrop(root, options.Backdrop) : Panel(root, Colors::Night);
     body.Back->RaycastTarget = true;
-    if (!options.Backdrop)
-        body.Back->Tint = Colors::Night;
 
     body.Frame = Box(root, "Frame").Fill({0, options.UnderTopBar ? TopBarHeight : 0, 0, 0});
     const bool hasHeader = options.Title || options.CloseButton;

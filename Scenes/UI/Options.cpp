@@ -20,7 +20,7 @@ Node Setting(Node parent, std::string_view glyph, StringName caption)
 
 void BuildOptions(Node parent)
 {
-    auto [dialog, body] = Kit::Window<OptionsDialog>(parent, {.Size = {820, 580}, .Title = StringName::Options});
+    auto [dialog, body] = Kit::Window<OptionsDialog>(parent, {.Size = {820, 540}, .Title = StringName::Options});
     const auto column = Kit::Column(body, 12, Anchor::Top).Fill({0, 10, 0, 0});
 
     const auto audio = Kit::Grid(column, {368, 88}, 2, 12);
