@@ -1,6 +1,7 @@
 #include "Tests/Support/GameProbe.h"
 
-#include "Engine/Core/Error.h"
+#include "Engine/Serialization/Serializer.h"
+#include "Scripts/Data/Profile/Profile.h"
 
 namespace Lanternfold::GameProbe
 {
@@ -11,7 +12,7 @@ bool FinishStartUp(Harness& game)
 
 std::string ProfileJson()
 {
-    throw EngineError("there is no profile");
+    return ToJson(Profile::Data(), {.EnumsAsNumbers = true});
 }
 
 std::vector<ScreenTarget> Targets()
