@@ -1,3 +1,7 @@
+#include "Engine/Core/Resources.h"
+#include "Engine/Scene/Application.h"
+#include "Platform/Ads.h"
+#include "Platform/Device.h"
 #include "Scripts/App/CleanupLoader.h"
 #include "Scripts/App/CustomAnalytics.h"
 #include "Scripts/App/GameLoader.h"
@@ -5,6 +9,7 @@
 #include "Scripts/App/Loader.h"
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/UI/Dialogs/LoaderDialog.h"
+#include "Scripts/UI/Localization/Localization.h"
 #include "Tests/Support/ShellRun.h"
 
 namespace Lanternfold
@@ -15,6 +20,40 @@ void RegisterEmpty(std::string scene)
 {
     SceneManager::Register(std::move(scene), [](Node) {});
 }
+
+// Its player refuses the request, and then grants the permission on the settings page.
+class ReluctantDevice : public Device
+{
+public:
+    std::string Steps;
+
+    std::string SystemLanguage() const override { return "English"; }
+    bool IsInternetReachable() const override { return false; }
+    std::filesystem::path DataFolder() const override { return {}; }
+    std::string Clipboard() const override { return {}; }
+    void SetClipboard(const std::string&) override {}
+    PermissionAnswer CheckPermission(const std::string&) const override { return _Answer; }
+    void ShowAlert(std::string, std::string, std::string, Action closed) override
+    {
+        Steps += "alert ";
+        Application::Post(closed);
+    }
+    void RequestPermission(const std::string&) override
+    {
+        Steps += "request ";
+        _Answer = PermissionAnswer::Denied;
+    }
+    void OpenApplicationSettings() override
+    {
+        Steps += "settings";
+        _Answer = PermissionAnswer::Granted;
+    }
+
+private:
+    void Launch(const std::string&) override {}
+
+    PermissionAnswer _Answer = PermissionAnswer::ShouldAsk;
+};
 }
 
 TEST(SceneFlow, StartUpPassesTheLoadingScreenAndReportsOnlyTheFirstStart)
@@ -86,5 +125,42 @@ TEST(SceneFlow, APlayOpensItsLocationUnlessItIsACardGame)
         EXPECT_EQ(SceneManager::IsOpen("detective_room"), type == LocationGameType::Words);
         EXPECT_EQ(report, (std::vector<std::string>{"Lobby", "Office_detective_room", EnumName(type) + "_NO", ""}));
     }
+}
+
+TEST(SceneFlow, UnreadableContentMakesStartUpAskUntilThePermissionIsGranted)
+{
+    TestRun game;
+    StartGame();
+    game.Step();
+    Localization::Initialize();
+    const auto& device = Device::Install<ReluctantDevice>();
+    const std::filesystem::path content = Resources::Root();
+
+    Resources::SetRoot(game.DataFolder());
+    game.WaitUntil([&device] { return device.Steps.ends_with("settings"); }, 1);
+    Resources::SetRoot(content);
+    game.TakeErrors(); // about the content that could not be read meanwhile
+    EXPECT_EQ(device.Steps, "alert request alert settings");
+    EXPECT_TRUE(SceneManager::IsOpen("Boot"));
+    EXPECT_TRUE(game.WaitUntil([] { return SceneManager::IsOpen("Lobby"); }));
+}
+
+TEST(SceneFlow, AnInterstitialComesOnlyOnTheWayToTheLobbyAndNotAfterACoinsVideo)
+{
+    ShellRun game;
+    RegisterEmpty("Lobby");
+    Profile::Data().Level = DataBase::MetagameConfig().InterstitialConfig.MinPlayerLevel;
+    int shown = 0;
+    Ads::Current().Events(AdKind::Interstitial).Displayed.Add(&game, [&shown] { ++shown; });
+    const auto change = [&](bool lobby, bool showAds, bool doubledCoins) {
+        GameOptions::DoubleAdCoins = doubledCoins;
+        CleanupLoader::LoadScene("Lobby", false, lobby, showAds);
+        game.Settle();
+        return shown;
+    };
+    EXPECT_EQ(change(false, true, false), 0);
+    EXPECT_EQ(change(true, false, false), 0);
+    EXPECT_EQ(change(true, true, true), 0);
+    EXPECT_EQ(change(true, true, false), 1);
 }
 }
