@@ -29,7 +29,7 @@ public:
 
     std::string SystemLanguage() const override { return "English"; }
     bool IsInternetReachable() const override { return false; }
-    std::filesystem::path DataFolder() const override { return {}; }
+    std::filesystem::path DataFolder() const override { return _Folder; }
     std::string Clipboard() const override { return {}; }
     void SetClipboard(const std::string&) override {}
     PermissionAnswer CheckPermission(const std::string&) const override { return _Answer; }
@@ -52,6 +52,7 @@ public:
 private:
     void Launch(const std::string&) override {}
 
+    std::filesystem::path _Folder = Device::Current().DataFolder();
     PermissionAnswer _Answer = PermissionAnswer::ShouldAsk;
 };
 }
