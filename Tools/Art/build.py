@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Turns the vector sources under Tools/Art/<Folder>/ into pictures under Content/Art/<Folder>/.
 
 A source is an .svg file, or a Python file whose pictures() yields (name, svg text); such files can
