@@ -22,7 +22,7 @@ TEST(Ads, ARewardedVideoPaysOnlyWhenWatchedToItsEnd)
         {"", 5.5, 1, nullptr}, {"", 4, 0, "Watch the video to its end"}, {"fail-display", 0, 0, "There is no video"}};
     for (const auto& [mode, seconds, expected, message] : cases)
     {
-        OnlineGame game({{"StandIns.Ads", mode}, {"Offline", "true"}});
+        OnlineGame game(Settings{{"StandIns.Ads", mode}});
         int rewards = 0;
         AdsManager::Instance->ShowRewardedVideo(AdsConfig::AdsPlacement::get_spin,
                                                 [&] { rewards += AdsManager::Instance->Rewarded; });
@@ -39,7 +39,7 @@ TEST(Ads, ARewardedVideoPaysOnlyWhenWatchedToItsEnd)
 
 TEST(Ads, AnInterstitialHoldsTheSceneChangeOnlyWhileItIsUp)
 {
-    OnlineGame game({{"StandIns.Ads", "no-fill"}, {"Offline", "true"}});
+    OnlineGame game(Settings{{"StandIns.Ads", "no-fill"}});
     Profile::Data().Level = std::max(1, DataBase::MetagameConfig().InterstitialConfig.MinPlayerLevel);
     const auto reachesLobbyUnaided = [&] {
         CleanupLoader::LoadLobby(false, true);

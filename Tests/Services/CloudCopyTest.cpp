@@ -12,6 +12,8 @@
 #include "Scripts/UI/Dialogs/MessageBoxDialog.h"
 
 #include <netinet/in.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Lanternfold
@@ -32,9 +34,9 @@ protected:
     }
 
     // A device that binds the owl's account for the first time and uploads this many coins.
-    void UploadFromAnotherDevice(int coins)
+    void UploadFromAnotherDevice(int coins, std::optional<Settings> deployment = {})
     {
-        OnlineGame game(Services.Deployment(), Services.Folder / "first");
+        OnlineGame game(deployment.value_or(Services.Deployment()), Services.Folder / "first");
         ASSERT_EQ(game.BindFacebook("owl"), "");
         game.ExpectErrors("no saved progress");
         Profile::Data().Coins = coins;
@@ -79,11 +81,40 @@ TEST_F(CloudCopy, ASecondDeviceContinuesFromItAndKeepsItsOwnPurchases)
 
     // The first device is now behind. It is asked during its scene change, and goes on with the newer copy.
     OnlineGame first(Services.Deployment(), Services.Folder / "first");
+    first.Away(3600);
     ChangeScene(first);
     ASSERT_TRUE(first.Shows(Question) && first.Tap(MessageBoxDialog::Instance->OkButton));
     first.Wait(3);
     EXPECT_TRUE(first.ReachLobby());
     EXPECT_EQ(Profile::Coins(), 5000);
+}
+
+TEST_F(CloudCopy, TravelsThroughTheRealProgram)
+{
+    const std::string program =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../lanternfold-services";
+    const std::string folder = Services.Folder / "real", connection = folder + "/connection.json";
+    const char* const arguments[] = {program.c_str(), "--with-parent", "--data", folder.c_str(), nullptr};
+    pid_t process = 0;
+    ASSERT_EQ(posix_spawn(&process, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+    for (int status = 0; !std::filesystem::exists(connection); std::this_thread::yield())
+        ASSERT_EQ(waitpid(process, &status, WNOHANG), 0) << "it ended before it listened";
+
+    setenv("LANTERNFOLD_SERVICES", connection.c_str(), 1);
+    UploadFromAnotherDevice(4321, Settings());
+    {
+        OnlineGame game;
+        EXPECT_EQ(game.BindFacebook("owl"), "");
+        EXPECT_TRUE(game.Tap(MessageBoxDialog::Instance->OkButton));
+        EXPECT_TRUE(game.WaitUntil([] { return Profile::Coins() == 4321; }) && game.ReachLobby());
+    }
+    unsetenv("LANTERNFOLD_SERVICES");
+
+    int status = -1;
+    kill(process, SIGTERM);
+    waitpid(process, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(std::filesystem::exists(connection));
 }
 
 TEST_F(CloudCopy, TurningItDownReplacesIt)
@@ -136,6 +167,7 @@ TEST_F(CloudCopy, ASceneChangeEndsWhateverTheServiceDoes)
 
     UploadFromAnotherDevice(4321);
     OnlineGame game(Services.Deployment(), Services.Folder / "first");
+    game.Away(3600);
     const std::string saved = game.SavedValue(Profile::Key);
     const std::pair<std::string, const char*> cases[] = {
         {"", "URL"},

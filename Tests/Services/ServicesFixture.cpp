@@ -1,4 +1,4 @@
-#include "Tests/Services/ServicesFixture.h"
+#include "ServicesFixture.h"
 
 #include "Engine/Core/Files.h"
 #include "Scenes/Game.h"
@@ -73,9 +73,9 @@ std::string LocalServices::PlayerOf(const std::string& account) const
     return Ask("POST", "/user/auth", {{"token", "local-account-" + account}, {"provider", "FACEBOOK"}}).second.at("id");
 }
 
-std::map<std::string, std::string> LocalServices::Deployment() const
+Settings LocalServices::Deployment() const
 {
-    std::map<std::string, std::string> settings;
+    Settings settings;
     for (const std::string name : ServiceNames)
     {
         settings["Services." + name + ".BaseUri"] = _Server->BaseUri();
@@ -121,9 +121,9 @@ std::vector<CannedServer::Request> CannedServer::Requests() const
     return _Requests;
 }
 
-std::map<std::string, std::string> CannedServer::Deployment() const
+Settings CannedServer::Deployment() const
 {
-    std::map<std::string, std::string> settings;
+    Settings settings;
     for (const std::string name : ServiceNames)
     {
         settings["Services." + name + ".BaseUri"] = _BaseUri;
@@ -132,7 +132,7 @@ std::map<std::string, std::string> CannedServer::Deployment() const
     return settings;
 }
 
-OnlineGame::OnlineGame(std::map<std::string, std::string> deployment, std::filesystem::path dataFolder)
+OnlineGame::OnlineGame(Settings deployment, std::filesystem::path dataFolder)
     : TestRun({.DataFolder = std::move(dataFolder), .Deployment = std::move(deployment), .Start = StartWithBareLobby})
 {
     EXPECT_TRUE(ReachLobby());
@@ -155,6 +155,7 @@ bool OnlineGame::ReachLobby(double seconds)
 
 bool OnlineGame::Choose(const std::string& control)
 {
+    Step();
     return WaitUntil([&] { return FindControl(control).has_value(); }, 5) && TapControl(control);
 }
 

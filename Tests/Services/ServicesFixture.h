@@ -19,6 +19,7 @@ class Server;
 namespace Lanternfold
 {
 using Json = nlohmann::ordered_json;
+using Settings = std::map<std::string, std::string>;
 
 class LocalServices
 {
@@ -32,7 +33,7 @@ public:
                              std::optional<std::string> key = {}) const;
     // The id of the player that this local account signs in to.
     std::string PlayerOf(const std::string& account) const;
-    std::map<std::string, std::string> Deployment() const;
+    Settings Deployment() const;
 
     const std::filesystem::path Folder;
     // Monday, 2 March 2026.
@@ -59,7 +60,7 @@ public:
     void Answer(int status, std::string body);
     std::vector<Request> Requests() const;
     std::string BaseUri() const { return _BaseUri; }
-    std::map<std::string, std::string> Deployment() const;
+    Settings Deployment() const;
 
 private:
     std::unique_ptr<httplib::Server> _Http;
@@ -74,7 +75,7 @@ private:
 class OnlineGame : public TestRun
 {
 public:
-    explicit OnlineGame(std::map<std::string, std::string> deployment = {}, std::filesystem::path dataFolder = {});
+    explicit OnlineGame(Settings deployment = {}, std::filesystem::path dataFolder = {});
 
     void Relaunch();
     // Waits until the lobby is up and takes input.

@@ -6,7 +6,7 @@
 #include "Scripts/Services/Store/PurchaseGrants.h"
 #include "Scripts/UI/Dialogs/UIManager.h"
 
-#include "Engine/Serialization/Serializer.h"
+#include "Engine/UI/Button.h"
 
 namespace Lanternfold
 {
