@@ -9,7 +9,7 @@ namespace
 std::optional<Color> ParseColor(std::string_view value)
 {
     static const std::map<std::string_view, std::uint32_t> Named{
-        {"black", 0x000000}, {"white", 0xFFFFFF},  {"red", 0xFF0000},    {"green", 0x00FF00}, {"blue", 0x0000FF},
+        {"black", 0x000000}, {"white", 0xFFFFFF},  {"red", 0xFF6F61},    {"green", 0x00FF00}, {"blue", 0x0000FF},
         {"grey", 0x808080},  {"yellow", 0xFFEB04}, {"orange", 0xFF8000}, {"purple", 0xA020F0}};
     const auto named = Named.find(value);
     return named != Named.end() ? Color::Hex(named->second) : Color::FromText(value);

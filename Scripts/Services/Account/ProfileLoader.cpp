@@ -5,7 +5,6 @@
 #include "Scripts/App/SceneName.h"
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Data/Profile/Profile.h"
-#include "Scripts/UI/Audio/Music.h"
 
 namespace Lanternfold
 {
@@ -30,8 +29,8 @@ void ProfileLoader::OnStarted()
     Profile::Save(true);
 
     // The copy brings its own music switch, and no event has told of it.
-    if (Music::Instance && data.Music != local.Music)
-        Music::Instance->MusicChangedHandler(data.Music);
+    if (data.Music != local.Music)
+        Profile::MusicChangedEvent.Raise(data.Music);
     DataBase::Instance->LoadEpisode(Profile::ActiveEpisode().ID, Loader::EpisodeLoadedHandler);
 }
 }
