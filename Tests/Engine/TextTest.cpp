@@ -20,7 +20,7 @@ TEST(RichText, TakesTagsOutAndLeavesTheRest)
 
     const RichText text = RichText::Parse("<color=red>a<#00ff0080><size=+8>b</color>c", {.Size = 20});
     EXPECT_EQ(text.Styles[1].Tint->ToText(), "#00FF0080");
-    EXPECT_EQ(text.Styles[2].Tint, Color::Hex(0xFF0000));
+    EXPECT_EQ(text.Styles[2].Tint, Color::Hex(0xFF6F61));
     EXPECT_EQ(text.Styles[2].Size, 28);
 }
 

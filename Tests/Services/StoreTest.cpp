@@ -140,8 +140,8 @@ TEST(Store, WhatIsPaidForWithNoScreenWaitingIsGranted)
     products.insert(products.end(), config.SubscriptionConfigs.begin(), config.SubscriptionConfigs.end());
     products.insert(products.end(), config.TicketShopConfigs.begin(), config.TicketShopConfigs.end());
     const auto goods = [&] {
-        return std::tuple(data.Coins, data.Diamonds, data.Tickets, data.Hints, data.EnergySubscription, data.VipSubscription,
-                          data.VipProduct, data.ExtendedEnergyBar);
+        return std::tuple(data.Coins, data.Diamonds, data.Tickets, data.Hints, data.EnergySubscription,
+                          data.VipSubscription, data.VipProduct, data.ExtendedEnergyBar);
     };
     for (const ProductConfig& product : products)
     {

@@ -6,8 +6,8 @@
 #include "Scripts/Data/Profile/Profile.h"
 #include "Scripts/Services/Ads/AdsAnalytics.h"
 #include "Scripts/Services/Analytics/AppMetricaManager.h"
-#include "Scripts/UI/Dialogs/MessageBoxDialog.h"
 #include "Scripts/UI/Audio/Music.h"
+#include "Scripts/UI/Dialogs/MessageBoxDialog.h"
 
 namespace Lanternfold
 {
