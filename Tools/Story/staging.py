@@ -1,6 +1,5 @@
 """Sets a picture's parts on a stage: a place behind, people before it, things in the foreground."""
 
-import hashlib
 import random
 from typing import NamedTuple
 
@@ -26,8 +25,8 @@ class Parts(NamedTuple):
 
     @property
     def ingredients(self):
-        file = place_file(self.place)
-        return self, hashlib.sha1(file.read_bytes()).hexdigest() if self.place not in SETS and file.exists() else ""
+        """A picture is remade when its location is first rendered, not whenever that is touched up."""
+        return self, "rendered" if self.place not in SETS and place_file(self.place).exists() else ""
 
 
 def parse(episode, picture):

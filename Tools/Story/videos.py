@@ -154,7 +154,7 @@ def _cut(file, script):
             "-ss", str(choice // len(MUSIC) % 30), "-i", music, "-i", sound.name, "-filter_complex",
             f"[2]aformat=channel_layouts=stereo[effects];[1][effects]amix=normalize=0,afade=in:d=0.6,afade=out:st={seconds - 1.2}:d=1.2[sound];"
             f"[0]fade=in:d=0.6,fade=out:st={seconds - 0.7}:d=0.7[picture]", "-map", "[picture]", "-map", "[sound]", "-t", str(seconds),
-            "-c:v", "libx264", "-preset", "fast", "-crf", "26", "-maxrate", "700k", "-bufsize", "1400k", "-pix_fmt", "yuv420p", "-threads", "1",
+            "-c:v", "libx264", "-preset", "fast", "-crf", "26", "-maxrate", "560k", "-bufsize", "1120k", "-pix_fmt", "yuv420p", "-threads", "1",
             "-c:a", "aac", "-b:a", "72k", "-movflags", "+faststart", file], stdin=subprocess.PIPE)
         for number in range(round(seconds * RATE)):
             index = min(int(number / RATE / SHOT_SECONDS), len(shots) - 1)
