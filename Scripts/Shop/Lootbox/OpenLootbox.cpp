@@ -12,16 +12,31 @@ OpenLootbox::OpenLootbox(const LootboxConfig& config) : _Contents(config.GetInst
     DrawCollectible();
 
     using enum LootboxElement;
-    const std::pair<LootboxElement, bool> held[] = {{Diamonds, _Contents.Diamonds > 0},
-                                                    {Coins, _Contents.Coins > 0},
-                                                    {Hints, _Contents.Hits > 0},
-                                                    {Energy, _Contents.Energy > 0},
-                                                    {Food, !_Contents.Foods.empty()},
-                                                    {CollectionCard, _CollectionCardID.has_value()},
-                                                    {CustomizationCard, _RoomObject.has_value()}};
-    for (const auto& [element, isHeld] : held)
-        if (isHeld)
+    for (const LootboxElement element : {Diamonds, Coins, Hints, Energy, Food, CollectionCard, CustomizationCard})
+        if (AmountOf(element) > 0)
             _Pending.insert(element);
+}
+
+int OpenLootbox::AmountOf(LootboxElement element) const
+{
+    switch (element)
+    {
+    case LootboxElement::Diamonds:
+        return _Contents.Diamonds;
+    case LootboxElement::Coins:
+        return _Contents.Coins;
+    case LootboxElement::Hints:
+        return _Contents.Hits;
+    case LootboxElement::Energy:
+        return _Contents.Energy;
+    case LootboxElement::Food:
+        return CountOf(_Contents.Foods);
+    case LootboxElement::CollectionCard:
+        return _CollectionCardID ? 1 : 0;
+    case LootboxElement::CustomizationCard:
+        return _RoomObject ? 1 : 0;
+    }
+    return 0;
 }
 
 void OpenLootbox::DrawCollectible()

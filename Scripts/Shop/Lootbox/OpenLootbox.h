@@ -34,6 +34,8 @@ public:
     const std::optional<CustomizationPair>& RoomObject() const { return _RoomObject; }
 
     const std::set<LootboxElement>& Pending() const { return _Pending; }
+    // How many the roll gave, taken or not.
+    int AmountOf(LootboxElement element) const;
 
     // Grants the element. False, granting nothing, when the box does not hold it or no longer does.
     bool Take(LootboxElement element);
