@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Resources.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/Shop/Shop.h"
 #include "Scripts/UI/Adaptation/NotchLayout.h"
 
 namespace Lanternfold
@@ -12,7 +13,15 @@ using Element = TopDialog::ElementName;
 using Handler = void (TopDialog::*)();
 
 // Each panel has a builder file of its own, and one line here.
-void BuildPanels([[maybe_unused]] Ref<TopDialog> bar, [[maybe_unused]] const Kit::Stage& stage) {}
+void BuildPanels(Ref<TopDialog> bar, const Kit::Stage& stage)
+{
+    BuildHintPanel(bar);
+    BuildEnergyPanel(bar);
+    BuildShopPanel(bar);
+    BuildLowEnergy(stage.Popups);
+    BuildLootboxAbout(stage.Popups);
+    BuildLootboxPanel(bar, stage.Popups);
+}
 
 void BuildPlayer(Ref<TopDialog> bar, Node row)
 {

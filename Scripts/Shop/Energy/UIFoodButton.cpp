@@ -33,7 +33,7 @@ void UIFoodButton::OnFrame()
 {
     if (!Video || FoodCount() > 0)
         return;
-    _Timer += Time::DeltaTime();
+    _Timer += Time::Delta();
     if (_Timer < 1)
         return;
     _Timer -= 1;
