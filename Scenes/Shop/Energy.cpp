@@ -72,8 +72,14 @@ Ref<UIExtendedEnergyButton> BuildExtendedBar(Node column)
     card.OnClick(button, &UIExtendedEnergyButton::OnClick);
     button->ProductID = "extended_energy_bar";
     Wares::Showpiece(face, Wares::Art("energy_bar"), 124, {-362, 0});
-    Kit::Text(face, StringName::ExtendedEnergyBar, Kit::Heading).Size(480, 42).At(Anchor::Left, {164, 20}).Align(Anchor::Left);
-    Kit::Text(face, StringName::ExtendedEnergyBarDescription).Size(480, 38).At(Anchor::Left, {164, -20}).Align(Anchor::Left);
+    Kit::Text(face, StringName::ExtendedEnergyBar, Kit::Heading)
+        .Size(480, 42)
+        .At(Anchor::Left, {164, 20})
+        .Align(Anchor::Left);
+    Kit::Text(face, StringName::ExtendedEnergyBarDescription)
+        .Size(480, 38)
+        .At(Anchor::Left, {164, -20})
+        .Align(Anchor::Left);
     button->Cost = Wares::Price(Wares::Face(face, "gold").At(Anchor::Right, {-24, -12}));
     Kit::Tag(face, StringName::Permanent, 180).At(Anchor::TopRight, {-39, -2});
     return button;
@@ -100,6 +106,9 @@ void BuildLowEnergy(Node parent)
     Kit::Bob(Wares::Showpiece(body, Wares::Art("foods"), 230, {-205, 40}));
     Kit::Text(body, StringName::LowEnergyDescription1).Size(400, 170).At(Anchor::TopRight, {0, -6});
     dialog->Timer = Kit::Chip(body, Kit::Icon("clock")).Width(250).At(Anchor::TopRight, {-75, -184}).Caption();
-    Kit::PrimaryButton(body, StringName::AddEnergy).Width(340).At(Anchor::Bottom).OnClick(dialog, &LowEnergyDialog::OnAdd);
+    Kit::PrimaryButton(body, StringName::AddEnergy)
+        .Width(340)
+        .At(Anchor::Bottom)
+        .OnClick(dialog, &LowEnergyDialog::OnAdd);
 }
 }

@@ -37,8 +37,8 @@ Ref<UIHintButton> BuildPack(Node row, std::size_t index, GameResourceName bonus)
 
 void BuildHintPanel(Ref<TopDialog> bar)
 {
-    auto [panel, body] =
-        Kit::TopBarPanel<HintPanel>(bar, TopDialog::PanelType::Hint, {.Size = {810, 476}, .Title = StringName::HintTitle});
+    auto [panel, body] = Kit::TopBarPanel<HintPanel>(bar, TopDialog::PanelType::Hint,
+                                                     {.Size = {810, 476}, .Title = StringName::HintTitle});
     const auto row = Kit::Row(body, 6);
     panel->HintButtons = {BuildPack(row, 0, GameResourceName::None), BuildPack(row, 1, GameResourceName::Coffee),
                           BuildPack(row, 2, GameResourceName::Donut)};

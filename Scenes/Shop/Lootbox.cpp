@@ -106,7 +106,8 @@ Ref<LootboxLayout> BuildLayout(Ref<LootboxPanel> panel, const Kind& kind)
 
     const Node card = contents.AddCard(LootboxElement::CollectionCard, "CollectionCard", Kit::Skin::Card);
     layout->CollectionCardPicture = Kit::Picture(card).Size(206, 160).At(Anchor::Top, {0, -22});
-    layout->CollectionCardTitle = Kit::Text(card, {}, Kit::InkHeading).FontSize(23).Size(210, 36).At(Anchor::Top, {0, -184});
+    layout->CollectionCardTitle =
+        Kit::Text(card, {}, Kit::InkHeading).FontSize(23).Size(210, 36).At(Anchor::Top, {0, -184});
     layout->CollectionCardDescription = Kit::Text(card, {}, Kit::InkSmall).Size(210, 108).At(Anchor::Bottom, {0, 22});
 
     const Node premium = contents.AddCard(LootboxElement::CustomizationCard, "CustomizationCard", Kit::Skin::CardGold);
@@ -139,7 +140,8 @@ void BuildLootboxAbout(Node parent)
     Kit::Rays(stand, 340);
     for (const Kind& kind : Kinds)
     {
-        dialog->Lootboxes.push_back(Kit::Picture(stand, Wares::Art(Format("lootbox_{0}", kind.ID)), 240).Named(kind.ID));
+        dialog->Lootboxes.push_back(
+            Kit::Picture(stand, Wares::Art(Format("lootbox_{0}", kind.ID)), 240).Named(kind.ID));
         dialog->LootboxesLocalization.push_back(kind.Title);
     }
 
@@ -155,6 +157,7 @@ void BuildLootboxAbout(Node parent)
     Kit::Text(collectibles, StringName::Or, Kit::Heading);
     Kit::Picture(collectibles, Wares::Art("furniture"), 136);
 
-    dialog->Cost = Kit::PrimaryButton(body).Named("Buy").At(Anchor::Bottom).OnClick(dialog, &LootboxAboutDialog::OnBuy).Caption();
+    dialog->Cost =
+        Kit::PrimaryButton(body).Named("Buy").At(Anchor::Bottom).OnClick(dialog, &LootboxAboutDialog::OnBuy).Caption();
 }
 }

@@ -110,7 +110,8 @@ void UIFoodButton::ShowVideo()
 {
     Sound::Play(SoundName::Click);
     if (AdsManager::Instance->IsRewardedVideoReady())
-        AdsManager::Instance->ShowRewardedVideo(AdsConfig::AdsPlacement::get_food, {this, &UIFoodButton::VideoCallback});
+        AdsManager::Instance->ShowRewardedVideo(AdsConfig::AdsPlacement::get_food,
+                                                {this, &UIFoodButton::VideoCallback});
     else
         MessageBoxDialog::Instance->ShowNoVideo();
 }

@@ -59,7 +59,8 @@ void UIHintButton::ShowVideo()
 {
     Sound::Play(SoundName::Click);
     if (AdsManager::Instance->IsRewardedVideoReady())
-        AdsManager::Instance->ShowRewardedVideo(AdsConfig::AdsPlacement::get_hint, {this, &UIHintButton::VideoCallback});
+        AdsManager::Instance->ShowRewardedVideo(AdsConfig::AdsPlacement::get_hint,
+                                                {this, &UIHintButton::VideoCallback});
     else
         MessageBoxDialog::Instance->ShowNoVideo();
 }
