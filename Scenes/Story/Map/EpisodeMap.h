@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Engine/Scene/Object.h"
+
+namespace Lanternfold
+{
+class EpisodeMapDialog;
+
+Ref<EpisodeMapDialog> BuildEpisodeMap(Node parent);
+}

@@ -1,0 +1,39 @@
+#include "Scenes/Story/Map/MapFeatures.h"
+
+#include "Scenes/Story/Map/MapButtons.h"
+#include "Scripts/Features/Customization/UIOfficeButton.h"
+#include "Scripts/Features/Reputation/UIReputationButton.h"
+#include "Scripts/Shop/DailyChallenge/UIDailyChallengeButton.h"
+#include "Scripts/Shop/DailyGift/UIDailyGiftButton.h"
+#include "Scripts/Shop/Events/UIEventButton.h"
+#include "Scripts/Shop/Miner/UIMinerButton.h"
+#include "Scripts/Shop/PigBank/UIPigBankButton.h"
+#include "Scripts/Shop/Sale/UISaleButton.h"
+#include "Scripts/Shop/Vip/UIVipButton.h"
+#include "Scripts/Shop/Wheel/UIDailyRewardButton.h"
+#include "Scripts/Story/Research/UIResearchButton.h"
+
+namespace Lanternfold
+{
+void BuildMapFeatures(const MapSlots& slots)
+{
+    const auto map = slots.Map;
+
+    map->ResearchButton = StoryButton(slots.Story, MapArt("search")).With<UIResearchButton>();
+
+    map->OfficeButton = MapButton(slots.Bottom, MapArt("office"), MapWords("Office")).With<UIOfficeButton>();
+
+    map->ReputationButton = Kit::Box(slots.Reputation).With<UIReputationButton>();
+
+    map->SaleButton = MapButton(slots.Left, MapArt("sale")).With<UISaleButton>();
+    map->PigBankButton = MapButton(slots.Left, Kit::Icon("pig")).With<UIPigBankButton>();
+    map->MinerButton = MapButton(slots.Left, MapArt("miner")).With<UIMinerButton>();
+    map->VipButton = MapButton(slots.Left, Kit::Icon("vip")).With<UIVipButton>();
+
+    map->DailyRewardButton = MapButton(slots.Right, MapArt("wheel")).With<UIDailyRewardButton>();
+    map->DailyGiftButton = MapButton(slots.Right, Kit::Icon("gift")).With<UIDailyGiftButton>();
+    map->DailyChallengeButton = Marker<UIDailyChallengeButton>(slots.DailyChallenge, MapArt("challenge"));
+    map->DailyChallengeButtonCenterRT = map->DailyChallengeButton->Owner()->Find("Icon");
+    map->EventButton = Marker<UIEventButton>(slots.Event, MapArt("event"));
+}
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Lanternfold
+{
+struct MapSlots;
+
+// Has each feature put its button on the map.
+void BuildMapFeatures(const MapSlots& slots);
+}

@@ -1,0 +1,13 @@
+// The daily challenge's marker on the map.
+#pragma once
+
+#include "Scripts/Story/Map/MapMarker.h"
+
+namespace Lanternfold
+{
+class UIDailyChallengeButton : public MapMarker
+{
+public:
+    void Setup() { Owner()->SetActive(false); }
+};
+}
