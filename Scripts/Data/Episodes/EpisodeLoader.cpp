@@ -1,5 +1,6 @@
 #include "Scripts/Data/Episodes/EpisodeLoader.h"
 
+#include "Engine/Core/RunReset.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Scripts/App/CustomAnalytics.h"
 #include "Scripts/App/SceneName.h"
@@ -8,8 +9,21 @@
 
 namespace Lanternfold
 {
+namespace
+{
+Action Payment;
+const RunReset Reset([] { Payment = nullptr; });
+}
+
+void EpisodeLoader::Load(Action pay)
+{
+    Payment = std::move(pay);
+    SceneManager::Load(SceneName::EpisodeLoader);
+}
+
 void EpisodeLoader::OnStarted()
 {
+    std::exchange(Payment, nullptr)();
     if (const EpisodeData* next = Profile::GetNextEpisode())
         Profile::SetActiveEpisode(Profile::Data().GetEpisodeIndex(next->ID));
     DataBase::Instance->LoadEpisode(Profile::ActiveEpisode().ID, {this, &EpisodeLoader::EpisodeLoadedHandler});

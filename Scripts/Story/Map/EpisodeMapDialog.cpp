@@ -43,7 +43,6 @@
 #include "Scripts/UI/Dialogs/MessageBoxDialog.h"
 #include "Scripts/UI/Localization/Localization.h"
 #include "Scripts/UI/Options/OptionsDialog.h"
-#include "Scripts/UI/TopBar/BasePanel.h"
 #include "Scripts/UI/TopBar/TopDialog.h"
 #include "Scripts/UI/Widgets/UINotificationButton.h"
 
@@ -64,11 +63,6 @@ template <class... Windows>
 bool IsAnyVisible()
 {
     return ((Windows::Instance && Windows::Instance->IsVisible()) || ...);
-}
-
-bool IsVisible(const Ref<BasePanel>& panel)
-{
-    return panel && panel->IsVisible();
 }
 }
 
@@ -235,8 +229,8 @@ void EpisodeMapDialog::UpdateMenuButton()
 bool EpisodeMapDialog::HasOnTopWindows() const
 {
     using enum TopDialog::PanelType;
-    return Lanternfold::IsVisible(TopDialog::Instance->GetPanel(Shop)) ||
-           Lanternfold::IsVisible(TopDialog::Instance->GetPanel(Energy)) ||
+    return TopDialog::Instance->IsPanelVisible(Shop) ||
+           TopDialog::Instance->IsPanelVisible(Energy) ||
            IsAnyVisible<ResearchDialog, LowEnergyDialog, MessageBoxDialog, AchievementsDialog, InventoryDialog,
                         InventoryBuyItemDialog, OptionsDialog, CityQuestDialog, DailyChallengeDialog, SaleDialog,
                         VipDetectiveCaseDialog, EventTaskDialog, InviteFriendsDialog, VipSubscriptionDialog,
@@ -246,7 +240,7 @@ bool EpisodeMapDialog::HasOnTopWindows() const
 
 void EpisodeMapDialog::CloseDialog()
 {
-    if (HasOnTopWindows() || std::ranges::any_of(TopDialog::Instance->Panels, Lanternfold::IsVisible))
+    if (HasOnTopWindows() || TopDialog::Instance->IsAnyPanelVisible())
         return;
     Sound::Play(SoundName::Click);
     MessageBoxDialog::Instance->Show(Localization::Get(StringName::ExitDialogueTitle), Localization::Get(StringName::Yes),

@@ -92,6 +92,16 @@ void TopDialog::HideImmediate()
     Dialog::Hide();
 }
 
+bool TopDialog::IsPanelVisible(PanelType panel) const
+{
+    return GetPanel(panel) && GetPanel(panel)->IsVisible();
+}
+
+bool TopDialog::IsAnyPanelVisible() const
+{
+    return std::ranges::any_of(Panels, [](const Ref<BasePanel>& panel) { return panel && panel->IsVisible(); });
+}
+
 void TopDialog::ShowBack()
 {
     AnimBack->BackwardEndedEvent.Clear();

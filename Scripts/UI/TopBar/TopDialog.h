@@ -80,6 +80,8 @@ public:
     void HidePanel(PanelType panel);
     Ref<BasePanel> GetPanel(PanelType panel) const { return Panels.at(std::size_t(panel)); }
     Node GetElement(ElementName name) const { return Elements.at(std::size_t(name)); }
+    bool IsPanelVisible(PanelType panel) const;
+    bool IsAnyPanelVisible() const;
     PanelType CurrentPanel() const { return _CurrentPanel; }
     PanelType PreviousPanel() const { return _PreviousPanel; }
 
