@@ -9,7 +9,7 @@
 #include "Scripts/Data/Episodes/EpisodeLocalization.h"
 #include "Scripts/Data/Episodes/EpisodeScriptConfig.h"
 #include "Scripts/Data/HelperManager.h"
-#include "Scripts/Story/Script/ScriptConfig.h"
+#include "Scripts/Story/Episodes/EpisodeScripts.h"
 
 namespace Lanternfold
 {
@@ -19,7 +19,7 @@ void BuildEpisodeContent(Node root, const std::string& episodeID)
 {
     const Node story = root->AddChild(episodeID);
     const auto registry = story->Add<EpisodeScriptConfig>(episodeID);
-    registry->Script = story->Add<ScriptConfig>();
+    registry->Script = AddEpisodeScript(story, episodeID);
     root->AddChild(episodeID + " texts")->Add<EpisodeLocalization>(episodeID);
 }
 

@@ -13,4 +13,7 @@ enum class LocalizationType
     Event
 };
 BOOST_DESCRIBE_ENUM(LocalizationType, Episode, Metagame, Tutorial, Event)
+
+// An episode has a table for each kind of text, so the caller says which: EpisodeLocalization::GetTask ...
+std::string GetStoryText(LocalizationType type, std::string_view id, std::string (*episodeTable)(std::string_view));
 }

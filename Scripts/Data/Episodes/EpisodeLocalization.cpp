@@ -71,4 +71,9 @@ bool EpisodeLocalization::HasFullscreen(std::string_view key)
 {
     return Instance->_Fullscreen.Find(key) != nullptr;
 }
+
+bool EpisodeLocalization::HasCharacter(std::string_view key)
+{
+    return Instance->_Character.Find(key) != nullptr;
+}
 }

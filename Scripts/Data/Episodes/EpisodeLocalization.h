@@ -25,6 +25,7 @@ public:
     static std::string GetTask(std::string_view key);
 
     static bool HasFullscreen(std::string_view key);
+    static bool HasCharacter(std::string_view key);
 
     // At once, not at the end of the frame.
     void Destroy() { Owner()->DestroyNow(); }

@@ -22,6 +22,9 @@ struct ScriptRecordConfig
     std::vector<std::string> EventParams;
     ScriptActionType ScriptAction = ScriptActionType::None;
     std::vector<std::string> ActionParams;
+
+    // For diagnostics.
+    std::string ToString() const;
 };
 
 class ScriptConfig : public Component
@@ -31,5 +34,39 @@ public:
 
     // An episode's script runs this first and then appends its records.
     virtual void Initialize() { Records.clear(); }
+
+protected:
+    using Parameters = std::vector<std::string>;
+
+    // Each of these appends one record.
+    // A WindowType's name, then what that window needs.
+    void ShowWindow(Parameters str);
+    // research
+    void GiveResearch(Parameters str);
+    // episode, location, variant
+    void SetVariant(Parameters str);
+    // episode, location
+    void LoadLocation(Parameters str);
+    // episode, entry, and "true" for the episode's first
+    void AddJournal(Parameters str);
+    // how many clues and how many victims' photos the case file holds from now on
+    void AddJackCase(Parameters str);
+    // sale offer
+    void ShowSale(Parameters str);
+    void OnClueFound(Parameters str);
+    void OnResearchCompleted(Parameters str);
+
+    // A whole search: six records, or five without the unlocking.
+    void FindClueOnLocation(const std::string& episodeID, const std::string& locationID, const std::string& clueID,
+                            int variantBefore, int variantAfter, bool unlockLocation);
+    // A research or a minigame with the wait for its end: three records.
+    void AssignResearch(const std::string& researchID);
+    void LoadMinigame(Parameters str);
+
+private:
+    void AddAction(ScriptActionType actionType, Parameters strs);
+    void AddEvent(ScriptEventType eventType, Parameters strs);
+    void SetClue(Parameters str);
+    void UnlockLocation(Parameters str);
 };
 }

@@ -31,4 +31,9 @@ std::string LocalizationJournal::Get(std::string_view episodeID, std::string_vie
     Log::Warning("LocalizationJournal::string not found <{0}>", stringID);
     return Globals::NotFound;
 }
+
+std::string LocalizationJournal::GetHeading(std::string_view episodeID)
+{
+    return Get(episodeID, EpisodeShortName) + "\n" + Get(episodeID, EpisodeFullName);
+}
 }

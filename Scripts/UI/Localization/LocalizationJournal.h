@@ -14,5 +14,7 @@ public:
 
     // An unknown episode gives its id, an unknown entry "<not found>"; both are logged.
     static std::string Get(std::string_view episodeID, std::string_view stringID);
+    // The episode's short name over its full one.
+    static std::string GetHeading(std::string_view episodeID);
 };
 }
