@@ -1,41 +1,36 @@
 #include "Scenes/Lobby.h"
 
 #include "Engine/Scene/Application.h"
+#include "Scenes/Features/CityQuests.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/Services/Services.h"
+#include "Scenes/Story/Map/EpisodeMap.h"
 #include "Scenes/UI/Options.h"
 #include "Scenes/UI/TopBar.h"
-#include "Scripts/UI/Audio/Sound.h"
-#include "Scripts/UI/Options/OptionsDialog.h"
+#include "Scripts/Story/Map/EpisodeMapDialog.h"
+#include "Scripts/Story/Tutorial/TutorialDialog.h"
 
 namespace Lanternfold
 {
-namespace
-{
-void BuildDesk(Node parent)
-{
-    Kit::Backdrop(parent, Kit::Backdrops::Desk);
-    Kit::RoundButton(parent, Kit::Glyph("gear")).Named("Options").At(Anchor::BottomRight, {-16, 16}).OnClick([] {
-        Sound::Play(SoundName::Click);
-        OptionsDialog::Instance->Show();
-    });
-    Application::Post({parent, [] { TopDialog::Instance->Show(); }});
-}
-}
-
 // Each feature has a builder file of its own, and one line under its layer here.
 void BuildLobby(Node root)
 {
     const Kit::Stage stage = Kit::BuildStage(root);
 
     // Screens
-    BuildDesk(stage.Screens);
+    const auto map = BuildEpisodeMap(stage.Screens);
+    Application::Post({map, [map] { map->Show(); }});
+    BuildInventory(stage.Screens);
 
     // Windows below the top bar
+    BuildCityQuests(stage.Windows);
+    BuildInviteFriends(stage.Windows);
 
     BuildTopBar(stage);
 
     // Windows over the top bar
-
     BuildOptions(stage.Popups);
+
+    Kit::Overlay<TutorialDialog>(stage.Tutorial);
 }
 }

@@ -21,7 +21,8 @@ void ScrollBar::OnLateFrame()
 {
     const Rect view = View->Owner()->LocalRect(), content = View->Content->LocalRect();
     const float shown = view.Height() / std::max(content.Height(), 1.0f);
-    const float below = (view.Min.y - content.Min.y - View->Content->LocalPosition().y) / std::max(content.Height(), 1.0f);
+    const float below =
+        (view.Min.y - content.Min.y - View->Content->LocalPosition().y) / std::max(content.Height(), 1.0f);
     Owner()->Alpha = shown < 1 ? 1 : 0;
     Handle->SetAnchors({0, Clamp01(below)}, {1, Clamp01(below + shown)});
 }

@@ -32,7 +32,8 @@ Ref<UIInventoryButton> BuildRequirement(Node row, int position)
     item->Button = Kit::ButtonOf(item.OnClick(item, &UIInventoryButton::OnClick));
     item->Button->DisabledTint = Color::White;
     item->Icon = item.Icon();
-    const auto check = Kit::Picture(item, Kit::Decor::Circle, 50).Tint(Kit::Colors::Green).At(Anchor::BottomRight, {-4, 4});
+    const auto check =
+        Kit::Picture(item, Kit::Decor::Circle, 50).Tint(Kit::Colors::Green).At(Anchor::BottomRight, {-4, 4});
     Kit::Picture(check, Kit::Glyph("check"), 36).At(Anchor::Center);
     item->Check = check;
     item->Magnifier = Kit::Picture(item, MapArt("search"), 62).At(Anchor::BottomRight, {2, -2});
@@ -57,7 +58,8 @@ Node BuildQuestPage(Ref<CityQuestDialog> dialog, Node pages)
     dialog->Experience = Kit::Chip(foot, Kit::Icon("experience")).Width(140).Caption();
     dialog->Badges = Kit::Chip(foot, Kit::Icon("badge")).Width(124).Caption();
     dialog->Coins = Kit::Chip(foot, Kit::Icon("coin")).Width(150).Caption();
-    dialog->FinishButton = Kit::PrimaryButton(foot, StringName::FinishCaption).Width(230).OnClick(dialog, &CityQuestDialog::OnFinish);
+    dialog->FinishButton =
+        Kit::PrimaryButton(foot, StringName::FinishCaption).Width(230).OnClick(dialog, &CityQuestDialog::OnFinish);
     return page;
 }
 
@@ -105,7 +107,11 @@ void BuildBuyWindow(Node parent)
     const auto stand = Kit::Box(body, "Stand").Size(190).At(Anchor::Top, {0, -20});
     Kit::Rays(stand, 330);
     dialog->Picture = Kit::Picture(stand, {}, 160).At(Anchor::Center);
-    dialog->Cost = Kit::PriceButton(body).Named("Buy").At(Anchor::Bottom, {0, 8}).OnClick(dialog, &InventoryBuyItemDialog::OnBuy).Caption();
+    dialog->Cost = Kit::PriceButton(body)
+                       .Named("Buy")
+                       .At(Anchor::Bottom, {0, 8})
+                       .OnClick(dialog, &InventoryBuyItemDialog::OnBuy)
+                       .Caption();
 }
 }
 
@@ -119,7 +125,8 @@ void BuildInventory(Node parent)
 {
     auto [dialog, body] = Kit::FullScreen<InventoryDialog>(
         parent, {.Backdrop = Kit::Backdrops::Wall, .Title = StringName::InventoryShop, .Hidden = true});
-    dialog->Scroll = Kit::ScrollList(Kit::Box(body).Size(900, 668).At(Anchor::Top), {.Spacing = 2, .Padding = {0, 6, 0, 14}});
+    dialog->Scroll =
+        Kit::ScrollList(Kit::Box(body).Size(900, 668).At(Anchor::Top), {.Spacing = 2, .Padding = {0, 6, 0, 14}});
     for (int type = 0; type < CityQuestsConfig::QuestTypeCount; ++type)
     {
         const auto shelf = Kit::Row(Kit::Panel(dialog->Scroll->Content, Kit::Skin::Plate).Size(880, 180), 16);
@@ -129,7 +136,8 @@ void BuildInventory(Node parent)
         {
             const int item = type * CityQuestsConfig::ItemsPerQuest + position;
             const auto slot = ItemSlot(shelf, Format("Item{0}", item), 146);
-            slot.OnClick(dialog, [dialog = dialog, item] { dialog->OnClick(item); }).Icon()->Picture = QuestArt::Item(item);
+            slot.OnClick(dialog, [dialog = dialog, item] { dialog->OnClick(item); }).Icon()->Picture =
+                QuestArt::Item(item);
             dialog->InventoryItemCount.push_back(Count(slot));
         }
     }

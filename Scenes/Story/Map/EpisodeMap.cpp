@@ -37,25 +37,28 @@ Ref<Animation> Crossing(Node sky, const char* picture, Vec2 from, Vec2 to, float
 void BuildEnvironment(Node city)
 {
     const auto sky = Kit::Box(city, "Environment").With<EpisodeMapEnvironment>();
-    sky->Anims = {Crossing(sky, "ferry", {-300, -300}, {520, -345}, 30), Crossing(sky, "airship", {-700, 170}, {700, 260}, 44),
+    sky->Anims = {Crossing(sky, "ferry", {-300, -300}, {520, -345}, 30),
+                  Crossing(sky, "airship", {-700, 170}, {700, 260}, 44),
                   Crossing(sky, "gulls", {-420, -260}, {560, 120}, 16)};
     // Lanterns that were let go from the quays.
-    Kit::Box(sky, "Lanterns").With<ParticleSystem>(ParticleSettings{.Picture = Kit::Decor::Glow,
-                                                                    .Rate = 2,
-                                                                    .Loop = true,
-                                                                    .PlayAutomatically = true,
-                                                                    .Area = {1500, 600},
-                                                                    .Life = {7, 11},
-                                                                    .Speed = {8, 18},
-                                                                    .Direction = {60, 100},
-                                                                    .Size = {14, 30},
-                                                                    .StartColor = Kit::Colors::Lamp,
-                                                                    .FadeIn = 0.3f});
+    Kit::Box(sky, "Lanterns")
+        .With<ParticleSystem>(ParticleSettings{.Picture = Kit::Decor::Glow,
+                                               .Rate = 2,
+                                               .Loop = true,
+                                               .PlayAutomatically = true,
+                                               .Area = {1500, 600},
+                                               .Life = {7, 11},
+                                               .Speed = {8, 18},
+                                               .Direction = {60, 100},
+                                               .Size = {14, 30},
+                                               .StartColor = Kit::Colors::Lamp,
+                                               .FadeIn = 0.3f});
 }
 
 Ref<QuestCompletedAnim> BuildArrest(Node city, Vec2 slot)
 {
-    const auto arrest = Kit::Box(city, "Arrest").Size(0).At(Anchor::Center, slot + Vec2(0, 70)).With<QuestCompletedAnim>();
+    const auto arrest =
+        Kit::Box(city, "Arrest").Size(0).At(Anchor::Center, slot + Vec2(0, 70)).With<QuestCompletedAnim>();
     const auto red = Kit::Glow(arrest, 420, Color::Hex(0xff4030)), blue = Kit::Glow(arrest, 420, Color::Hex(0x3080ff));
     const auto crook = Kit::Picture(arrest, {}, 170).At(Anchor::Center);
     const auto sign = Kit::Picture(arrest, {}, 110).At(Anchor::Center);
@@ -69,13 +72,15 @@ Ref<QuestCompletedAnim> BuildArrest(Node city, Vec2 slot)
         blueLight.push_back({float(flash) * 0.22f, float(flash % 10 > 0 && flash % 2 == 0)});
     }
     arrest->Anim = Kit::Animate(
-        arrest, Clip()
-                    .Animate(red, Property::Alpha, redLight)
-                    .Animate(blue, Property::Alpha, blueLight)
-                    .Animate(sign, Property::X, {{0, 0}, {0.4f, -130, Ease::OutCubic}, {0.9f, -140}, {1.15f, -70, Ease::InBack}})
-                    .Animate(sign, Property::Scale, {{0, 0.5f}, {0.4f, 1, Ease::OutBack}, {1.8f, 1}, {2.1f, 0, Ease::InBack}})
-                    .Animate(crook, Property::Scale, {{0.3f, 0}, {0.7f, 1, Ease::OutBack}, {1.9f, 1}, {2.2f, 0, Ease::InBack}})
-                    .Animate(crook, Property::Angle, {{1.1f, 0}, {1.2f, -12}, {1.4f, 6}, {1.6f, -3}}));
+        arrest,
+        Clip()
+            .Animate(red, Property::Alpha, redLight)
+            .Animate(blue, Property::Alpha, blueLight)
+            .Animate(sign, Property::X,
+                     {{0, 0}, {0.4f, -130, Ease::OutCubic}, {0.9f, -140}, {1.15f, -70, Ease::InBack}})
+            .Animate(sign, Property::Scale, {{0, 0.5f}, {0.4f, 1, Ease::OutBack}, {1.8f, 1}, {2.1f, 0, Ease::InBack}})
+            .Animate(crook, Property::Scale, {{0.3f, 0}, {0.7f, 1, Ease::OutBack}, {1.9f, 1}, {2.2f, 0, Ease::InBack}})
+            .Animate(crook, Property::Angle, {{1.1f, 0}, {1.2f, -12}, {1.4f, 6}, {1.6f, -3}}));
     return arrest.Hidden();
 }
 
@@ -86,13 +91,15 @@ void BuildQuestReward(Ref<EpisodeMapDialog> map, Node city)
     const auto rays = Kit::Rays(burst, 460);
     const auto sparks = Kit::Burst(burst, Kit::Colors::Lamp, 48);
     Clip clip;
-    clip.Animate(rays, Property::Alpha, {{0, 0}, {0.3f, 1}, {1.8f, 1}, {2.4f, 0}}).At(0, {sparks, &ParticleSystem::Play});
+    clip.Animate(rays, Property::Alpha, {{0, 0}, {0.3f, 1}, {1.8f, 1}, {2.4f, 0}})
+        .At(0, {sparks, &ParticleSystem::Play});
     float x = -110;
     for (const char* reward : {"experience", "badge", "coins"})
     {
         const auto icon = Kit::Picture(burst, Kit::Icon(reward), 104).At(Anchor::Center);
         clip.Animate(icon, Property::X, {{0, 0}, {0.6f, x, Ease::OutBack}})
-            .Animate(icon, Property::Y, {{0, 0}, {0.6f, 30 - std::abs(x) / 3, Ease::OutBack}, {1.7f, 10}, {2.4f, 320, Ease::InBack}})
+            .Animate(icon, Property::Y,
+                     {{0, 0}, {0.6f, 30 - std::abs(x) / 3, Ease::OutBack}, {1.7f, 10}, {2.4f, 320, Ease::InBack}})
             .Animate(icon, Property::Scale, {{0, 0}, {0.5f, 1, Ease::OutBack}, {2, 1}, {2.4f, 0}});
         x += 110;
     }
@@ -144,10 +151,13 @@ void BuildLocations(Ref<EpisodeMapDialog> map)
     bar->View = map->LocationScroll;
     bar->Handle = Kit::Panel(track, Kit::Skin::Rounded).Tint(Kit::Colors::Brass).Fill();
 
-    MapButton(face, MapArt("city"), MapWords("City")).At(Anchor::BottomRight, {-124, 8}).OnClick(map, &EpisodeMapDialog::OnMap);
-    map->LocationPanelAnim = Kit::Animate(face, Clip()
-                                                    .Animate(face, Property::Alpha, {{0, 0}, {0.25f, 1}})
-                                                    .Animate(shelf, Property::OffsetY, {{0, -120}, {0.35f, 0, Ease::OutCubic}}));
+    MapButton(face, MapArt("city"), MapWords("City"))
+        .At(Anchor::BottomRight, {-124, 8})
+        .OnClick(map, &EpisodeMapDialog::OnMap);
+    map->LocationPanelAnim =
+        Kit::Animate(face, Clip()
+                               .Animate(face, Property::Alpha, {{0, 0}, {0.25f, 1}})
+                               .Animate(shelf, Property::OffsetY, {{0, -120}, {0.35f, 0, Ease::OutCubic}}));
 }
 
 Ref<UINotificationButton> NewsButton(Ref<EpisodeMapDialog> map, Node parent, Sprite icon, Kit::Words words,
@@ -165,16 +175,22 @@ void BuildMenu(Ref<EpisodeMapDialog> map, Node offers)
 {
     constexpr float Aside = ColumnWidth + 40;
     const auto tray = Kit::Panel(map->Owner(), Kit::Skin::Plate).Named("MenuPanel");
-    tray.Dock(Anchor::Right, ColumnWidth + 40, {0, Kit::TopBarHeight - 10, -24, BottomHeight - 8})->RaycastTarget = true;
+    tray.Dock(Anchor::Right, ColumnWidth + 40, {0, Kit::TopBarHeight - 10, -24, BottomHeight - 8})->RaycastTarget =
+        true;
     const auto menu = Kit::Column(tray, 0).Fill({14, 10, 26, 14});
-    map->AchievementsButton = NewsButton(map, menu, Kit::Icon("trophy"), StringName::AchievementTitle, &EpisodeMapDialog::OnAchievments);
-    map->CollectionButton = NewsButton(map, menu, Kit::Icon("card"), StringName::CollectionTitle, &EpisodeMapDialog::OnCollections);
-    map->InventoryButton = NewsButton(map, menu, MapArt("pawnshop"), StringName::InventoryShop, &EpisodeMapDialog::OnInventory);
-    map->MostWantedButton = NewsButton(map, menu, MapArt("wanted"), StringName::MostWantedTitle, &EpisodeMapDialog::OnMostWanted);
+    map->AchievementsButton =
+        NewsButton(map, menu, Kit::Icon("trophy"), StringName::AchievementTitle, &EpisodeMapDialog::OnAchievments);
+    map->CollectionButton =
+        NewsButton(map, menu, Kit::Icon("card"), StringName::CollectionTitle, &EpisodeMapDialog::OnCollections);
+    map->InventoryButton =
+        NewsButton(map, menu, MapArt("pawnshop"), StringName::InventoryShop, &EpisodeMapDialog::OnInventory);
+    map->MostWantedButton =
+        NewsButton(map, menu, MapArt("wanted"), StringName::MostWantedTitle, &EpisodeMapDialog::OnMostWanted);
     MapButton(menu, MapArt("settings"), StringName::Options).OnClick(map, &EpisodeMapDialog::OnOptions);
 
     tray.Owner()->Offset.x = Aside;
-    map->MenuPanelAnim = Kit::Animate(tray, Clip().Animate(tray, Property::OffsetX, {{0, Aside}, {0.3f, 0, Ease::OutCubic}}));
+    map->MenuPanelAnim =
+        Kit::Animate(tray, Clip().Animate(tray, Property::OffsetX, {{0, Aside}, {0.3f, 0, Ease::OutCubic}}));
     map->PopupRightPanel = Kit::Animate(offers, Clip().Animate(offers, Property::OffsetX, {{0, 0}, {0.3f, Aside}}));
     map->MenuButton = Kit::NewsDot(MapButton(map->Owner(), Kit::Glyph("list"), MapWords("Menu"))
                                        .At(Anchor::BottomRight, {-6, 8})
@@ -189,7 +205,8 @@ void BuildStoryButtons(const MapSlots& slots)
     slots.Map->MinigameButton = minigame.OnClick(minigame, &UIMinigameButton::OnClick);
     const auto next = StoryButton(slots.Story, MapArt("next_case"), MapWords("NextCase")).With<UICaseButton>();
     slots.Map->CaseButton = next.OnClick(next, &UICaseButton::OnClick);
-    next->Arrow = Kit::Picture(next, Kit::Glyph("down"), 64).Named("Arrow").Tint(Kit::Colors::Lamp).At(Anchor::Top, {0, 52});
+    next->Arrow =
+        Kit::Picture(next, Kit::Glyph("down"), 64).Named("Arrow").Tint(Kit::Colors::Lamp).At(Anchor::Top, {0, 52});
     Kit::Bob(next->Arrow, {0, 14}, 0.8f);
 }
 }
@@ -206,18 +223,22 @@ Ref<EpisodeMapDialog> BuildEpisodeMap(Node parent)
 
     slots.Left = SideColumn(map, Anchor::Left).Named("LeftOffers");
     slots.Right = map->DailyRewardButtonPanel = SideColumn(map, Anchor::Right).Named("RightOffers");
-    slots.Bottom = Kit::Row(map, 4, Anchor::BottomLeft).Named("Features").Size(350, BottomHeight).At(Anchor::BottomLeft, {6, 8});
+    slots.Bottom =
+        Kit::Row(map, 4, Anchor::BottomLeft).Named("Features").Size(350, BottomHeight).At(Anchor::BottomLeft, {6, 8});
     slots.Story = Kit::Row(map, 0, Anchor::Bottom).Named("Story").Size(350, 150).At(Anchor::Bottom, {40, 6});
     slots.Reputation = Kit::Box(map, "Reputation").Size(300, 64).At(Anchor::Top, {0, -Kit::TopBarHeight});
     BuildMenu(map, slots.Right);
     slots.Tooltips = Kit::Box(map, "Tooltips");
 
-    map->JournalButton = NewsButton(map, slots.Bottom, MapArt("journal"), StringName::JournalTitle, &EpisodeMapDialog::OnJournal);
-    map->JackButton = NewsButton(map, slots.Bottom, MapArt("case_file"), StringName::MetagameJack, &EpisodeMapDialog::OnMetagame);
+    map->JournalButton =
+        NewsButton(map, slots.Bottom, MapArt("journal"), StringName::JournalTitle, &EpisodeMapDialog::OnJournal);
+    map->JackButton =
+        NewsButton(map, slots.Bottom, MapArt("case_file"), StringName::MetagameJack, &EpisodeMapDialog::OnMetagame);
     map->JackButtonCenterRT = map->JackButton->Owner()->Find("Medal");
     BuildStoryButtons(slots);
     BuildMapFeatures(slots);
-    map->FacebookLikeButton = MapButton(slots.Right, MapArt("like"), MapWords("Like")).OnClick(map, &EpisodeMapDialog::OnLikeButton);
+    map->FacebookLikeButton =
+        MapButton(slots.Right, MapArt("like"), MapWords("Like")).OnClick(map, &EpisodeMapDialog::OnLikeButton);
     map->InviteFriendsButton =
         MapButton(slots.Right, MapArt("invite"), MapWords("Invite")).OnClick(map, &EpisodeMapDialog::OnInviteFriends);
     return map;

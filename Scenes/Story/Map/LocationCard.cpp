@@ -20,7 +20,8 @@ void BuildDetails(Ref<UILocationPanel> card)
         card->MecanicIcons.push_back(MapArt("Modes/" + EnumName(LocationGameType(mode))));
     card->GameCardsPreview = MapArt("cards_preview");
 
-    const auto cost = Kit::Panel(details, Kit::Skin::Rounded).Tint(Kit::Colors::Shade).Size(76, 36).At(Anchor::TopRight, {-21, -20});
+    const auto cost =
+        Kit::Panel(details, Kit::Skin::Rounded).Tint(Kit::Colors::Shade).Size(76, 36).At(Anchor::TopRight, {-21, -20});
     Kit::Picture(cost, Kit::Icon("energy"), 32).At(Anchor::Left, {2, 0});
     card->EnergyValue = Kit::Text(cost, "", Kit::Outlined).FontSize(22).Fill({32, 0, 6, 0});
 
@@ -53,7 +54,8 @@ Ref<UILocationPanel> BuildLocationCard(Node parent)
 
     card->SelectButton = Kit::Box(card, "Select").OnClick(card, &UILocationPanel::OnSelect);
     card->PlayPanel = Kit::Box(card, "PlayPanel");
-    const auto play = Kit::PrimaryButton(card->PlayPanel, StringName::PlayLocation).Size(180, 68).At(Anchor::Center, {0, -8});
+    const auto play =
+        Kit::PrimaryButton(card->PlayPanel, StringName::PlayLocation).Size(180, 68).At(Anchor::Center, {0, -8});
     card->PlayButton = play.OnClick(card, &UILocationPanel::OnPlay);
     card->PlayAnim = Kit::Animate(card, Clip()
                                             .Animate(halo, Property::Alpha, {{0, 0}, {0.2f, 1}})

@@ -10,7 +10,8 @@ Kit::Piece<Button> Medal(Node parent, Sprite icon, Kit::Words words, float side,
 {
     constexpr float CaptionHeight = 24;
     const std::string name = words.Name.empty() ? icon.Name() : words.Name;
-    const Kit::Piece<Button> button = parent->AddChild(name)->SetSize({captionWidth, side + CaptionHeight - 6})->Add<Button>();
+    const Kit::Piece<Button> button =
+        parent->AddChild(name)->SetSize({captionWidth, side + CaptionHeight - 6})->Add<Button>();
     const auto medal = Kit::Picture(button, MapArt("medal"), side).Named("Medal").At(Anchor::Center);
     medal.Owner()->Position.y = CaptionHeight / 2 - 3;
     button->Squeezed = medal;
@@ -54,8 +55,10 @@ Kit::Piece<Button> StoryButton(Node parent, Sprite icon, Kit::Words words)
 
 Kit::Piece<Button> MarkerPin(Node parent, Sprite icon)
 {
-    const Kit::Piece<Button> pin = parent->AddChild("Marker")->SetPivot(Anchor::Bottom)->SetSize({104, 128})->Add<Button>();
-    Kit::Picture(pin, Kit::Decor::Glow).Size(150, 60).At(Anchor::Bottom, {0, -24}).Tint(Kit::Colors::Lamp)->Fit = ImageFit::Stretch;
+    const Kit::Piece<Button> pin =
+        parent->AddChild("Marker")->SetPivot(Anchor::Bottom)->SetSize({104, 128})->Add<Button>();
+    Kit::Picture(pin, Kit::Decor::Glow).Size(150, 60).At(Anchor::Bottom, {0, -24}).Tint(Kit::Colors::Lamp)->Fit =
+        ImageFit::Stretch;
     const auto floating = Kit::Box(pin, "Floating");
     Kit::Bob(floating, {0, 6}, 2);
     pin->Target = Kit::Panel(floating, MapArt("marker")).Named("Pin");

@@ -82,7 +82,8 @@ void CityQuestDialog::SetupButtons()
 {
     for (int i = 0; i < int(InventoryButtons.size()); ++i)
         InventoryButtons[i]->Setup(_Data->Config().GetItemID(i));
-    FinishButton->SetActive(std::ranges::all_of(InventoryButtons, [](const auto& button) { return button->HaveItem(); }));
+    FinishButton->SetActive(
+        std::ranges::all_of(InventoryButtons, [](const auto& button) { return button->HaveItem(); }));
 }
 
 void CityQuestDialog::OnInventoryClick(int itemID)

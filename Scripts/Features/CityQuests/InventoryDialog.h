@@ -1,5 +1,5 @@
-// The pawnshop: every thing that a city quest can ask for, a row for each kind of quest, with how many the player holds.
-// A tap on one offers it for diamonds.
+// The pawnshop: every thing that a city quest can ask for, a row for each kind of quest, with how many the player
+// holds. A tap on one offers it for diamonds.
 #pragma once
 
 #include "Engine/Text/Label.h"

@@ -99,8 +99,10 @@ void EpisodeMapDialog::OnEnabled()
     Listen([] { return &Profile::SaleData().ShowHideEvent; }, [this](bool) { SaleButton->Show(); });
     Listen([] { return &Profile::EpisodeUnlockedEvent; }, &EpisodeMapDialog::EpisodeUnlockedHandler);
     Listen([] { return &Profile::CityQuestsData().QuestGeneratedEvent; }, &EpisodeMapDialog::QuestGeneratedHandler);
-    Listen([] { return &Profile::DailyChallengeData().GeneratedEvent; }, &EpisodeMapDialog::DailyChallengeGeneratedHandler);
-    Listen([] { return &Profile::CollectionsData().CardAddedEvent; }, [this](const std::string&) { RefreshCollection(); });
+    Listen([] { return &Profile::DailyChallengeData().GeneratedEvent; },
+           &EpisodeMapDialog::DailyChallengeGeneratedHandler);
+    Listen([] { return &Profile::CollectionsData().CardAddedEvent; },
+           [this](const std::string&) { RefreshCollection(); });
     Listen([] { return &Profile::LevelChangedEvent; },
            [this](int, int) {
                Profile::CustomizationData().UpdateNotificationCounters();
@@ -229,8 +231,7 @@ void EpisodeMapDialog::UpdateMenuButton()
 bool EpisodeMapDialog::HasOnTopWindows() const
 {
     using enum TopDialog::PanelType;
-    return TopDialog::Instance->IsPanelVisible(Shop) ||
-           TopDialog::Instance->IsPanelVisible(Energy) ||
+    return TopDialog::Instance->IsPanelVisible(Shop) || TopDialog::Instance->IsPanelVisible(Energy) ||
            IsAnyVisible<ResearchDialog, LowEnergyDialog, MessageBoxDialog, AchievementsDialog, InventoryDialog,
                         InventoryBuyItemDialog, OptionsDialog, CityQuestDialog, DailyChallengeDialog, SaleDialog,
                         VipDetectiveCaseDialog, EventTaskDialog, InviteFriendsDialog, VipSubscriptionDialog,
@@ -243,7 +244,8 @@ void EpisodeMapDialog::CloseDialog()
     if (HasOnTopWindows() || TopDialog::Instance->IsAnyPanelVisible())
         return;
     Sound::Play(SoundName::Click);
-    MessageBoxDialog::Instance->Show(Localization::Get(StringName::ExitDialogueTitle), Localization::Get(StringName::Yes),
+    MessageBoxDialog::Instance->Show(Localization::Get(StringName::ExitDialogueTitle),
+                                     Localization::Get(StringName::Yes),
                                      Localization::Get(StringName::ExitDialogueDescription),
                                      {this, &EpisodeMapDialog::QuitHandler}, {.Cancel = true});
 }

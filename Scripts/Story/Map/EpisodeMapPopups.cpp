@@ -38,7 +38,8 @@ void EpisodeMapDialog::TryShowPopups(bool always)
     _Always = always;
     const DailyGiftConfig& gift = DataBase::MetagameConfig().DailyGiftConfig;
     const int missDays = FloorToInt(Profile::Data().DailyGiftTimer / float(gift.SecondsPerDay));
-    const DailyGiftMissConfig* missed = missDays > 0 ? gift.GetMissConfig(Profile::Data().DailyGiftDay, missDays) : nullptr;
+    const DailyGiftMissConfig* missed =
+        missDays > 0 ? gift.GetMissConfig(Profile::Data().DailyGiftDay, missDays) : nullptr;
     if (!missed)
         return TryShowPopups2();
     DailyGiftMissDialog::Instance->HidedEvent.Set(this, &EpisodeMapDialog::DailyGiftMissDialog_HidedHander);
@@ -77,7 +78,8 @@ bool EpisodeMapDialog::TryShowMinerOfferDialog()
 
 bool EpisodeMapDialog::TryShowSaleDialog()
 {
-    return ShowIf<SaleDialog>(Profile::SaleData().HasSale() && !BillingManager::UI_PurchaseCompletedEvent.HasListeners());
+    return ShowIf<SaleDialog>(Profile::SaleData().HasSale() &&
+                              !BillingManager::UI_PurchaseCompletedEvent.HasListeners());
 }
 
 bool EpisodeMapDialog::TryShowVipSubscriptionDialog()

@@ -34,7 +34,8 @@ std::string NameOf(int index, const char* form)
 
 void Tell(StringName text, Callback<bool> answered = {})
 {
-    MessageBoxDialog::Instance->Show("", Localization::Get(StringName::OK), Localization::Get(text), std::move(answered));
+    MessageBoxDialog::Instance->Show("", Localization::Get(StringName::OK), Localization::Get(text),
+                                     std::move(answered));
 }
 
 void Offer(std::string title, std::string ok, std::string text, Action accepted)
@@ -65,7 +66,9 @@ void AnimateBadges(int index, Price price)
 {
     if (price.Badges <= 0)
         return StartEpisode(index, price);
-    const auto countDown = [](int flown) { TopDialog::Instance->BadgeCount->SetText(ToText(Profile::Badges() - flown)); };
+    const auto countDown = [](int flown) {
+        TopDialog::Instance->BadgeCount->SetText(ToText(Profile::Badges() - flown));
+    };
     FlyingAnimationComponent::Instance->Play(FlyingAnimationComponent::BadgeIcon,
                                              TopDialog::Instance->BadgeOriginRT->WorldPosition(),
                                              EpisodeMapDialog::Instance->CaseButton->Owner()->WorldRect().Center(),
@@ -106,7 +109,8 @@ void Locked()
 
 void ShowJackClues()
 {
-    Tell(StringName::LastEpisodeUnlock, [](bool) { BlackDialog::FadeOut([] { SceneManager::Load(SceneName::Jack); }); });
+    Tell(StringName::LastEpisodeUnlock,
+         [](bool) { BlackDialog::FadeOut([] { SceneManager::Load(SceneName::Jack); }); });
 }
 
 void ShowNoBadges(int index)
@@ -127,7 +131,8 @@ void ShowNoBadges(int index)
 void ShowPlayNewEpisodeMessageBox(int index)
 {
     Offer(Localization::Get(StringName::EpisodeOpened), Localization::Get(StringName::EpisodePlay),
-          NameOf(index, LocalizationJournal::EpisodeShortName) + "\n" + NameOf(index, LocalizationJournal::EpisodeFullName),
+          NameOf(index, LocalizationJournal::EpisodeShortName) + "\n" +
+              NameOf(index, LocalizationJournal::EpisodeFullName),
           [index] { AnimateBadges(index, {.Badges = DataBase::MetagameConfig().GetRequiredBadges(index)}); });
 }
 }

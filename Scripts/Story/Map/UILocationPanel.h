@@ -44,7 +44,10 @@ public:
 
     // `awardParent` shows the energy that a play costs. `itemID` is the quest item to search for, or -1 for any.
     void Setup(std::string episodeID, std::string locationID, Node awardParent, int itemID);
-    void Setup(const StringStringPair& pair, Node awardParent, int itemID) { Setup(pair.ID, pair.Value, awardParent, itemID); }
+    void Setup(const StringStringPair& pair, Node awardParent, int itemID)
+    {
+        Setup(pair.ID, pair.Value, awardParent, itemID);
+    }
     void SetupDisabled();
     void Select(bool immediate);
     void Deselect(bool immediate);
