@@ -1,4 +1,5 @@
 // What the lobby puts in front of the player by itself: at most one offer for each opening of the map.
+#include "Engine/Core/Numbers.h"
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Data/HelperManager.h"
 #include "Scripts/Data/Profile/Profile.h"
