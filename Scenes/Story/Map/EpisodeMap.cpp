@@ -151,7 +151,7 @@ void BuildLocations(Ref<EpisodeMapDialog> map)
     bar->View = map->LocationScroll;
     bar->Handle = Kit::Panel(track, Kit::Skin::Rounded).Tint(Kit::Colors::Brass).Fill();
 
-    MapButton(face, MapArt("city"), MapWords("City"))
+    MapButton(face, MapArt("town"), MapWords("City"))
         .At(Anchor::BottomRight, {-124, 8})
         .OnClick(map, &EpisodeMapDialog::OnMap);
     map->LocationPanelAnim =

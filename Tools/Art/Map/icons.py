@@ -2,8 +2,8 @@
 from shaded import shaded
 from theme import circle, path, radial, rect, stroke, svg
 
-BUTTONS = {"journal": "notebook-with-decorative-cover", "case_file": "card-file-box", "office": "couch-and-lamp",
-           "locations": "framed-picture", "city": "world-map", "pawnshop": "package", "wanted": "chains",
+BUTTONS = {"journal": "closed-book", "case_file": "card-file-box", "office": "couch-and-lamp",
+           "locations": "framed-picture", "town": "cityscape", "pawnshop": "package", "wanted": "scroll",
            "like": "thumbs-up", "invite": "envelope-with-arrow", "settings": "gear", "wheel": "ferris-wheel",
            "search": "magnifying-glass-tilted-right", "puzzle": "puzzle-piece", "next_case": "open-file-folder",
            "miner": "pick", "sale": "label", "challenge": "stopwatch", "event": "jack-o-lantern"}
