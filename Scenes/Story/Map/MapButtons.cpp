@@ -57,6 +57,7 @@ Kit::Piece<Button> MarkerPin(Node parent, Sprite icon)
 {
     const Kit::Piece<Button> pin =
         parent->AddChild("Marker")->SetPivot(Anchor::Bottom)->SetSize({104, 128})->Add<Button>();
+    Kit::Picture(pin, Kit::Decor::Glow, 280).At(Anchor::Center, {0, 8}).Tint(Kit::Colors::Night);
     Kit::Picture(pin, Kit::Decor::Glow).Size(150, 60).At(Anchor::Bottom, {0, -24}).Tint(Kit::Colors::Lamp)->Fit =
         ImageFit::Stretch;
     const auto floating = Kit::Box(pin, "Floating");
