@@ -1,0 +1,145 @@
+"""Findable things from the model library."""
+from ._kit import *
+
+# thing, library model, size in metres, pose, turns about x y z, themes
+TABLE = '''
+butter butter .17 stand 0 0 0 kitchen food
+rocking_horse caballito .36 stand 0 0 0 toy antique
+coffee_cup caffe_final .14 stand 0 0 0 office kitchen home
+toy_plane cartoon_biplane .24 stand 0 0 -35 toy any
+scissors cissors_swap .2 hang 0 0 0 office lab home any
+comb comb .18 lean 0 0 0 wear home stage
+deer_figurine deer .26 stand 0 0 70 antique home wild
+puzzle housePuzzle .17 lean 0 0 0 toy
+baby_bottle mamadeira .2 stand 0 0 0 lab toy
+teddy_bear teddyBear .3 stand 0 0 0 toy home any
+marker textMarker .15 lie 0 0 0 office lab
+guitar electricGuitar .8 stand 0 0 0 music stage
+basketball basketball .23 stand 0 0 0 sport street
+umbrella umbrellaFolded .7 stand 0 0 0 wear street
+slippers slippers .28 stand 0 0 0 wear home
+bread bread .26 stand 0 0 0 food kitchen wild
+playing_cards cardGame .22 lean 0 0 0 stage toy any
+hen chicken .34 stand 0 0 60 wild
+briefcase briefcase .4 stand 0 0 0 office street
+cactus cactus .24 stand 0 0 0 office home garden
+handbag handbag .3 stand 0 0 0 wear street
+orchid orchids .42 stand 0 0 0 home garden
+boots bootie .28 stand 0 0 60 wear street
+cupcake cupcake .13 stand 0 0 0 food stage
+hot_dog hotDog .21 stand 30 0 0 food street
+backpack backpack .4 stand 0 0 0 wild street
+kettle boiler .22 stand 0 0 0 kitchen wild
+toy_car carrito-de-madera .26 stand 0 0 60 toy any
+gift gift .2 stand 0 0 0 toy stage home
+blender kitchenblender .36 stand 0 0 0 kitchen
+knife kitchenKnife .3 hang 0 0 0 kitchen sea wild
+cooking_pot largePan .28 stand 0 0 0 kitchen wild
+lipstick lipStick .12 stand 0 0 0 wear stage
+radio radio .3 stand 0 0 0 music home sea tool
+football ballonFoot .22 stand 0 0 0 sport street wild
+snowman bonecoDeNeve .24 stand 0 0 0 toy
+chessboard chessboard .34 stand 0 0 0 home antique office
+kitchen_scales kitchenScale .24 stand 0 0 0 kitchen lab
+cocktail_glass cocktailGlass .17 stand 0 0 0 stage kitchen
+hamburger hamburger .14 stand 0 0 0 food street office
+horse horse .28 stand 0 0 70 toy antique
+table_tennis_bat tableTennisBat .26 hang 0 0 0 sport toy
+toy_train toyTrain .32 stand 0 0 0 toy
+tulips tulips .38 stand 0 0 0 home garden
+xylophone xylophone .34 stand 0 0 0 toy music
+spray_bottle spray-bottle .26 stand 0 0 0 lab garden tool
+flashlight flashlight .22 stand 0 0 70 tool wild any
+stapler stapler .17 stand 0 0 70 office
+jug old_jar .25 stand 0 0 0 kitchen antique garden
+vase jar .32 stand 0 0 0 antique home
+hairbrush com_bath2_cepillo .22 lean 0 0 0 wear stage home
+teapot teapot .22 stand 0 0 0 kitchen home antique
+sneakers sneakers .28 stand 0 0 40 wear sport street
+high_heels woman_shoes .25 stand 0 0 60 wear stage
+dartboard dart_game .4 wall -90 0 0 sport
+dustpan shovel .36 stand 0 0 50 tool home
+basket shopping-basket .34 stand 0 0 0 garden wild kitchen
+bonsai bonsai-tree .34 stand 0 0 0 garden office
+doll doll .24 stand 0 0 0 toy occult
+rabbit rabbit .28 stand 0 0 60 wild stage garden
+roast_chicken roasted-chicken .28 stand 0 0 0 food
+baseball_cap casquette .26 stand 0 0 50 sport street
+straw_hat chapeau .34 stand 0 0 0 wear garden sea
+sock chaussette .26 hang 0 0 0 wear any
+wristwatch montre-with-pose .12 stand 0 0 0 wear office
+saw scie-egoine .5 hang 0 0 0 tool wild
+sticky_tape rouleau-de-ruban-adhesif .13 stand 0 0 0 tool office
+traffic_cone cone .42 stand 0 0 0 street
+hammer marteau .32 hang 0 0 0 tool any
+screwdriver tournevis .25 hang 0 0 0 tool
+toaster toaster .26 stand 0 0 0 kitchen
+salad bowlWithSalad .22 stand 0 0 0 food
+coat_hanger clothes-hanger .38 hang -90 0 0 wear stage
+paper_cup coffee_cup .15 stand 0 0 0 street office lab
+fan tableFan .36 stand 0 0 0 office lab
+grinder meuleuse-electrique .42 stand 0 0 60 clue
+bolt_cutter pince-coupante .6 hang 0 0 0 clue
+steak steak .26 stand 0 0 0 clue
+wine_bottle wine_bottle .32 stand 0 0 0 clue
+'''
+
+for name, source, size, pose, x, y, z, *themes in map(str.split, TABLE.strip().splitlines()):
+    findable(' '.join(themes), float(size), pose, name)(lambda source=source, turns=(x, y, z): model(source).rot(*map(float, turns)))
+findable('kitchen', .36, 'hang', 'ladle')(lambda: model('kitchen_tool2').paint(COPPER))
+findable('kitchen', .36, 'hang', 'spatula')(lambda: model('kitchen_tool3').paint(SILVER))
+
+families('''
+coffee_cup paper_cup beer_mug crockery coffee-mug cup trophy
+coffee_pot teapot kettle jug watering_can oil_can
+rocking_horse horse chess_knight
+chessboard chess_knight
+cooking_pot pans frying_pan
+vase urn tulips
+straw_hat top_hat baseball_cap sailor_cap driver_cap peaked_cap
+boots sneakers high_heels clown_shoes rubber_boot
+briefcase handbag suitcase luggage satchel veterinary_case black_suitcase first_aid_kit
+sunglasses glasses driving_glasses
+football basketball balls
+camera security_camera
+wristwatch pocket_watch compass
+alarm_clock wall_clock grandfather_clock
+key keys car_key master_keys
+bottles wine_bottle whiskey vial perfume
+books red_book green_book ledgers catalog
+volumes ledgers
+envelope black_envelope post
+newspaper magazine newsprint
+photograph framed_photograph snapshots
+painting portrait angel_painting ferry_painting
+map mine_plan wall_map
+candle candles candelabra
+lantern storm_lantern
+hammer gavel
+knife dagger
+scales kitchen_scales
+shovel trowel dustpan
+bell desk_bell
+casket button_box blue_box
+roses pink_flowers rose
+jacket work_jacket tweed_jacket clown_coat orange_coat grey_coat doctor_coat clothes hanging-clothes1 hanging-clothes2
+coat_hanger clothes hanging-clothes1 hanging-clothes2
+telephone smartphone pay_phone
+cassette video_tape tape_player
+mirror hand_mirror
+cigarettes cigarette_butt
+basket shopping-basket
+bucket buckets
+rope rope_coil
+chain chains
+chain padlock
+valve ship_wheel gear
+fish fishes
+apple produce
+carrot produce
+pumpkin produce
+flask glassware
+light_bulb bare_bulb
+teddy_bear toys
+fan ceilingFan hand_fan
+''')
