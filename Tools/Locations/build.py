@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The picture workshop. Docs/Locations.md says how to write a recipe."""
 import argparse
+import ast
 import hashlib
 import inspect
 import json
@@ -22,7 +23,7 @@ STAMPS = HOME / 'rendered.json'
 
 
 def stamp(name):
-    return hashlib.sha1(inspect.getsource(recipes()[name].build).encode()).hexdigest()[:12]
+    return hashlib.sha1(ast.dump(ast.parse(inspect.getsource(recipes()[name].build))).encode()).hexdigest()[:12]
 
 
 def make(name, drafts):

@@ -27,12 +27,12 @@ public:
     {
         if (_Cells.empty())
             return vec3(0);
-        const vec3 at = glm::clamp(vec3(x / view.Width * _Columns - 0.5f, y / view.Height * _Rows - 0.5f, Slice(distance)),
-                                   vec3(0), vec3(_Columns, _Rows, Slices) - 1.001f);
+        const vec3 at =
+            glm::clamp(vec3(x / view.Width * _Columns - 0.5f, y / view.Height * _Rows - 0.5f, Slice(distance)), vec3(0),
+                       vec3(_Columns, _Rows, Slices) - 1.001f);
         const glm::ivec3 cell(at);
         const vec3 f = at - vec3(cell);
-        auto depth = [&](int dx, int dy)
-        {
+        auto depth = [&](int dx, int dy) {
             const vec3* column = &_Cells[Index(cell.x + dx, cell.y + dy) + cell.z];
             return glm::mix(column[0], column[1], f.z);
         };
@@ -43,9 +43,18 @@ private:
     static constexpr int Slices = 40;
     static constexpr float Growth = 0.065f;
 
-    static float Distance(float slice) { return 1.5f * (std::exp(slice * Growth) - 1); }
-    static float Slice(float distance) { return std::log(distance / 1.5f + 1) / Growth; }
-    size_t Index(int x, int y) const { return (size_t(y) * _Columns + x) * Slices; }
+    static float Distance(float slice)
+    {
+        return 1.5f * (std::exp(slice * Growth) - 1);
+    }
+    static float Slice(float distance)
+    {
+        return std::log(distance / 1.5f + 1) / Growth;
+    }
+    size_t Index(int x, int y) const
+    {
+        return (size_t(y) * _Columns + x) * Slices;
+    }
 
     void March(const Stage& stage, const View& view, int x, int y)
     {
@@ -60,7 +69,8 @@ private:
             {
                 const Beam beam = view.Lamps[i].At(point);
                 const vec3 colour = beam.Colour * view.Lamps[i].Haze;
-                if (Luminance(colour) > 2e-3f && (i >= ShadowLamps || !stage.Blocked(point, beam.Direction, beam.Distance)))
+                if (Luminance(colour) > 2e-3f &&
+                    (i >= ShadowLamps || !stage.Blocked(point, beam.Direction, beam.Distance)))
                     light += colour * (1 + 0.5f * glm::dot(beam.Direction, ray));
             }
             const float length = Distance(slice) - Distance(slice - 1);

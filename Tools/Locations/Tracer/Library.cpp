@@ -20,8 +20,7 @@ void Attach(RTCScene scene, RTCGeometry geometry)
 
 Stage Ready(int set, int item)
 {
-    auto layer = [](int index) -> const Layer*
-    {
+    auto layer = [](int index) -> const Layer* {
         if (index < 0)
             return nullptr;
         rtcCommitScene(Layers[index].Scene);
@@ -56,8 +55,10 @@ extern "C"
                                                           look->Texture < 0 ? nullptr : &Textures[look->Texture]});
         part.Points.emplace_back(); // Embree reads four floats at a time
         RTCGeometry geometry = rtcNewGeometry(Device, RTC_GEOMETRY_TYPE_TRIANGLE);
-        rtcSetSharedGeometryBuffer(geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3, part.Points.data(), 0, 12, pointCount);
-        rtcSetSharedGeometryBuffer(geometry, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3, part.Triangles.data(), 0, 12, triangleCount);
+        rtcSetSharedGeometryBuffer(geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3, part.Points.data(), 0, 12,
+                                   pointCount);
+        rtcSetSharedGeometryBuffer(geometry, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3, part.Triangles.data(), 0, 12,
+                                   triangleCount);
         if (look->Clear > 0 || look->Cutout || look->Shadowless)
         {
             rtcSetGeometryUserData(geometry, &part);
@@ -111,7 +112,8 @@ extern "C"
         Haze.Fill(Ready(set, -1), *view, columns);
     }
 
-    void Render(int set, int item, const View* view, const Region* region, float spacing, int rays, int grid, vec4* pixels)
+    void Render(int set, int item, const View* view, const Region* region, float spacing, int rays, int grid,
+                vec4* pixels)
     {
         Paint(Ready(set, item), *view, Haze, *region, spacing, rays, grid, pixels);
     }

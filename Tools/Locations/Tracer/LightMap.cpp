@@ -36,7 +36,8 @@ vec3 OneLamp(const Stage& stage, const View& view, const Hit& hit, Sampler& samp
 vec3 Incoming(const Stage& stage, const View& view, vec3 from, vec3 direction, bool mirrored, Sampler& sampler)
 {
     const Hit hit = stage.Trace(from, direction, RayKind::Bounce);
-    const vec3 ambient = view.Ambient * (0.75f + 0.45f * direction.z) * (mirrored ? 0.15f : 1) * Ramp(-0.1f, 0.9f, hit.Distance);
+    const vec3 ambient =
+        view.Ambient * (0.75f + 0.45f * direction.z) * (mirrored ? 0.15f : 1) * Ramp(-0.1f, 0.9f, hit.Distance);
     if (!hit.Owner)
         return ambient + (mirrored ? view.Sky(direction) : view.SkyLight(direction));
     const vec3 glow = hit.Piece->Look.Glow * (mirrored ? 0.5f : 0.1f);
@@ -74,8 +75,8 @@ float LightMap::Guide::Likeness(vec3 point, vec3 normal) const
 }
 
 LightMap::LightMap(const Stage& stage, const View& view, Region region, float spacing, int rays)
-    : _Region(region), _Spacing(spacing), _Width(int(region.Width / spacing) + 2), _Height(int(region.Height / spacing) + 2),
-      _Guides(size_t(_Width) * _Height), _Lights(_Guides.size())
+    : _Region(region), _Spacing(spacing), _Width(int(region.Width / spacing) + 2),
+      _Height(int(region.Height / spacing) + 2), _Guides(size_t(_Width) * _Height), _Lights(_Guides.size())
 {
 #pragma omp parallel for schedule(dynamic, 4)
     for (int y = 0; y < _Height; ++y)
@@ -104,7 +105,8 @@ void LightMap::Gather(const Stage& stage, const View& view, int x, int y, int ra
             continue;
         const int count = strength < 0.05f ? (rays + 3) / 4 : rays;
         for (int k = 0; k < count; ++k)
-            values[i] += stage.Blocked(hit.Point, beam.Jittered(sampler.Spread(k, count)), beam.Distance) ? 0 : 1.0f / count;
+            values[i] +=
+                stage.Blocked(hit.Point, beam.Jittered(sampler.Spread(k, count)), beam.Distance) ? 0 : 1.0f / count;
     }
 
     vec3 bounced(0);
@@ -112,7 +114,8 @@ void LightMap::Gather(const Stage& stage, const View& view, int x, int y, int ra
         bounced += Incoming(stage, view, hit.Point, OnHemisphere(hit.Normal, sampler.Spread(k, rays)), false, sampler);
     bounced /= float(rays);
     const int mirrorRays = roughness < 0.12f ? 2 * rays : (rays + 1) / 2;
-    const vec3 reflected = roughness < MirrorLimit ? Reflection(stage, view, hit, ray, mirrorRays, sampler) : bounced * 0.5f;
+    const vec3 reflected =
+        roughness < MirrorLimit ? Reflection(stage, view, hit, ray, mirrorRays, sampler) : bounced * 0.5f;
     for (int c = 0; c < 3; ++c)
     {
         values[10 + c] = bounced[c];
@@ -139,8 +142,8 @@ void LightMap::Smooth(int step)
                 {
                     if (u < 0 || v < 0 || u >= _Width || v >= _Height || (u == x && v == y))
                         continue;
-                    const float weight =
-                        _Guides[v * _Width + u].Likeness(centre.Point, centre.Normal) * (u == x || v == y ? 0.75f : 0.55f);
+                    const float weight = _Guides[v * _Width + u].Likeness(centre.Point, centre.Normal) *
+                                         (u == x || v == y ? 0.75f : 0.55f);
                     total += weight;
                     for (int c = 0; c < 16; ++c)
                         sum[c] += weight * _Lights[v * _Width + u].Values[c];

@@ -89,15 +89,17 @@ vec4 Look(const Stage& stage, const View& view, const Air& air, const LightMap& 
     if (!stage.Set && !hit.Owner)
         return {colour, std::min(1.0f, 1.1f - Luminance(through))};
 
-    const float clear = hit.Owner ? std::exp(-view.FogDensity * std::max(0.0f, distance - 4.5f))
-                                  : view.FogDensity > 0 ? Ramp(-0.03f, 0.12f, ray.z) : 1;
+    const float clear = hit.Owner             ? std::exp(-view.FogDensity * std::max(0.0f, distance - 4.5f))
+                        : view.FogDensity > 0 ? Ramp(-0.03f, 0.12f, ray.z)
+                                              : 1;
     const vec3 seen = hit.Owner ? Shade(view, hit, map.At(x, y, hit), ray) : view.Sky(ray);
     colour += through * glm::mix(view.FogColour, seen, clear) + air.Between(view, x, y, distance);
     return {colour, 1};
 }
 } // namespace
 
-void Paint(const Stage& stage, const View& view, const Air& air, Region region, float spacing, int rays, int grid, vec4* pixels)
+void Paint(const Stage& stage, const View& view, const Air& air, Region region, float spacing, int rays, int grid,
+           vec4* pixels)
 {
     const LightMap map(stage, view, region, spacing, rays);
 #pragma omp parallel for schedule(dynamic, 4)
@@ -110,7 +112,8 @@ void Paint(const Stage& stage, const View& view, const Air& air, Region region, 
             for (int i = 0; i < grid * grid; ++i)
             {
                 const int column = i % grid, row = i / grid;
-                const vec2 offset = (vec2(column, row) + (vec2(row, grid - 1 - column) + 0.5f) / float(grid)) / float(grid);
+                const vec2 offset =
+                    (vec2(column, row) + (vec2(row, grid - 1 - column) + 0.5f) / float(grid)) / float(grid);
                 const vec4 sample = Look(stage, view, air, map, region.X + x + offset.x, region.Y + y + offset.y);
                 const float weight = 1 / (1 + Luminance(vec3(sample)));
                 sum += vec3(sample) * weight;

@@ -47,13 +47,13 @@ vec4 Texture::Sample(vec2 uv) const
     const vec2 at = uv * vec2(Width, Height) - 0.5f, cell = glm::floor(at), f = at - cell;
     const int x0 = Wrap(int(cell.x), Width), y0 = Wrap(int(cell.y), Height);
     const int x1 = x0 + 1 == Width ? 0 : x0 + 1, y1 = y0 + 1 == Height ? 0 : y0 + 1;
-    auto texel = [&](int x, int y)
-    {
+    auto texel = [&](int x, int y) {
         const uint8_t* t = &Texels[4 * (y * Width + x)];
         return vec4(t[0], t[1], t[2], t[3]);
     };
     const vec4 value =
-        glm::mix(glm::mix(texel(x0, y0), texel(x1, y0), f.x), glm::mix(texel(x0, y1), texel(x1, y1), f.x), f.y) / 255.0f;
+        glm::mix(glm::mix(texel(x0, y0), texel(x1, y0), f.x), glm::mix(texel(x0, y1), texel(x1, y1), f.x), f.y) /
+        255.0f;
     const vec3 colour(value);
     return {colour * colour * (0.75f + 0.25f * colour), value.a};
 }

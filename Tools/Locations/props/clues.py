@@ -238,7 +238,7 @@ def ferry():
             + box(1.4, 8.2, 1.4, YELLOW).row(10, 3).at(-2, 0, 7.8) + cyl(2.2, 7, RED).row(2, 9).at(-3, 0, 14.6))
 
 
-findable('wear street sea', .17, name='sunglasses')(lambda: spectacles(WHITE, CHINA('#181820')))
+findable('wear', .17, name='sunglasses')(lambda: spectacles(GOLD, CHINA('#181820')))
 
 
 @clue(.42, 'wall')

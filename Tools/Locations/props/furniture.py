@@ -96,6 +96,12 @@ def luggage(seed=0, count=3):
                 .turn(rng.normal(0, 8)).at(z=k * .192) for k in range(count)).named('luggage')
 
 
+def wheelbarrow(tin=rusty('#486c58')):
+    tub = lathe([(0, .3), (.3, .3), (.46, .54), (.48, .54), (.31, .28), (0, .28)], tin, 4).turn(45).scale(1.35, .95, 1)
+    frame = beam((.6, .06, .17), (-.9, .27, .46), .035, DRIFTWOOD) + rod((-.3, .19, .33), (-.34, .22, 0), .014, IRON)
+    return tub + frame + frame.scale(1, -1, 1) + (ring(.15, .025, IRON) + box(.3, .015, .015, IRON).around(4)).upright().at(.6, 0, .175)
+
+
 def oil_drum(paint='#2c5478'):
     tin = rusty(paint)
     return cyl(.29, .86, tin) + ring(.29, .012, tin).row(4, z=.283).at(z=.01) + cyl(.03, .01, IRON).at(.17, 0, .86)

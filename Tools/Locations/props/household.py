@@ -147,7 +147,7 @@ def ring_with_gem():
     return ring(4, .7, GOLD).upright() + lathe([(0, 3.6), (2.8, 6.2), (1.7, 7.6), (0, 7.6)], CHINA('#30c8a0', glow=(0, .04, .03)), 8)
 
 
-@findable('stage antique occult', .2)
+@findable('stage', .2)
 def crown():
     band = sheet(lambda u, v: ((7 + 1.6 * v) * np.cos(u * 2 * math.pi), (7 + 1.6 * v) * np.sin(u * 2 * math.pi), v * (4 + 5 * abs(u * 16 % 2 - 1))), GOLD, 49, 2)
     return band + ring(7, .7, GOLD).at(z=.7) + (ball(.8, CHINA).at(8.6, 0, 9.4) + ball(.9, CHINA('#c01830')).at(7.4, 0, 3)).around(8) + egg(6.4, 6.4, 4, CLOTH('#8c1420')).at(z=4)

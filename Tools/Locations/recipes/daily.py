@@ -137,4 +137,4 @@ def sleeper_car(s):
     s.on(table_lamp(.7, '#f08868', .42), .28, -.35)
     s.put(trunk(.85, height=.42), .05, -1.95, 8)
     s.put(pendant(.35, 1.6, BRASS, radius=.15), 0, -1.7, z=2.6)
-    s.clutter('books crockery papers linen', 25)
+    s.clutter('books crockery papers', 16)

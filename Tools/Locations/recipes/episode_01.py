@@ -20,7 +20,7 @@ def thorn(s):
     s.put(bench(1.5, peeling('#9c9c88')), -1.85, -.35, 25)
     s.put(table(1.4, .6, .8, DRIFTWOOD, turned=False, shelf=True), 1.9, -.7, -35)
     s.put(lathe([(.25, 0), (.22, .08), (.09, .16), (.12, .45), (.08, .62), (.36, .74), (.38, .8), (0, .8)], STONE), -1.2, -1.75)
-    s.put('wheelbarrow', 1.2, -1.95, 25, scale=.9, tint='#b98')
+    s.put(wheelbarrow(), 1.35, -1.85, 25)
     s.put('barrel', .75, .25, scale=.85)
     s.put(stump(), -2, -1.6)
     s.put(crate(), .35, -1.1, 20)

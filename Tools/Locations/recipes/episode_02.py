@@ -16,7 +16,7 @@ def beach_house(s):
     s.put(block(-4, 1.5, -.8, .3, 2.6, 2.7, white) + box(.12, .12, 2.6, white).at(1.2, -.5), role='bare')
     s.put(railing(.6, white), .95, .2)
     s.put(model('rattanArmchair').repaint(lambda m: WICKER if max(m.colour) < .3 or m.texture else m), -2.5, -.5, 25)
-    s.put(model('rattanArmchair').repaint(lambda m: WICKER if max(m.colour) < .3 or m.texture else m).rot(x=-85).grounded(), .55, -1.7, -60)
+    s.put(model('thonet').paint(WICKER).scale(1.1).rot(y=84).grounded(), .75, -1.65, -20)
     s.put(table(1.15, .7, .55, white, WICKER, False, True), -1.3, -1.55, 12)
     s.put(slab(symmetric([(0, 0), (.17, .05), (.28, 1), (.2, 1.75), (0, 2.1)]), .06, striped('#e06838', '#e8dcc0', .3), True, .028).rot(x=80), .5, -.1, role='bare')
     s.put(wall_shelf(.8, 'jars', DRIFTWOOD), -2.8, .3, z=.85)
@@ -28,9 +28,9 @@ def beach_house(s):
     s.put(fishing_net(1.3, 1), -3.4, .27, z=2.5, role='soft')
     s.strew(grass('#8c9050', .5), 150, (1.6, -2.5, 9, 5.5), avoid=(1, -3, 3, .9), below=0)
     s.put(lump(7, 5, 2, STONE, .3) + cyl(.4, 3.4, WHITE, .28).at(z=1.7) + cyl(.36, .6, BLACK, .1).at(z=5.1), 16, 50, z=-1, role='bare')
-    s.hide('sleeping_dog', -.2, -.75, 10, scale=1.05)
+    s.hide('sleeping_dog', -.15, -.7, 10, scale=1.05)
     s.hide('tire_print', 1.95, -.1, 70, scale=.9)
-    s.clutter('flowerpots stones rope_coil linen', 35)
+    s.clutter('flowerpots stones rope_coil', 35)
 
 
 @location('wild food tool garden', 'veterinary_case keys photograph')

@@ -2,7 +2,7 @@
 from ._kit import *
 
 
-@location('kitchen food', 'invoice wine_bottle driver_cap')
+@location('kitchen food home', 'invoice wine_bottle driver_cap')
 def kitchen(s):
     s.camera((-.5, -4.25, 2.0), (.15, 0, .95))
     s.mood('lamplight', ambient='#78a4c0')
@@ -29,7 +29,7 @@ def kitchen(s):
     s.lamp(-1.6, -1.1, 2.7, COLD, 1.6, radius=.2)
     s.put(sack(2, '#b8ac90'), -1.7, -1.1)
     s.put(pendant(.7, 3.2, COPPER), -.7, -2, z=3)
-    s.clutter('crockery pans jars linen', 42)
+    s.clutter('crockery pans pans jars', 34)
 
 
 @location('home kitchen wear office', 'pill_case diary smartphone')
@@ -59,7 +59,7 @@ def room(s):
     s.put(round_table(.55, .62, WALNUT), .6, -2.3)
     s.put(trunk(1, height=.42), -.75, -2.3, 10)
     s.put(pendant(.45, 1.8, PAINT('#c8b088')), .3, -2, z=2.8)
-    s.clutter('papers crockery linen frames jars', 55)
+    s.clutter('papers books crockery frames', 32)
 
 
 @location('tool street sport', 'cd car_key safe')
@@ -89,6 +89,7 @@ def garage(s):
     s.put(bare_bulb(.7, 2.6, caged=True), -.8, -1.7, z=3.1)
     s.put('step-ladder-metal', -.65, -.45, 20, role='bare')
     s.put(box(.7, .02, .95, PAPER) + bill(.68, .93, 'poster:toy_car:#28587c').at(0, -.01, .475), 2.98, -.45, -90, 1.3)
+    r.fix('back', join(thing(name).shape.upright().at(k * .24, -.01, 0) for k, name in enumerate(('wrench', 'pliers', 'paintbrush', 'trowel'))), 1.0, 1.95, .04)
     s.clutter('paint_cans scrap rags tins boxes', 60)
 
 

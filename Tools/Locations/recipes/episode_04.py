@@ -32,7 +32,7 @@ def reception(s):
     s.put(trunk(.9, LEATHER('#30404c')), 1.55, -2.55, -35)
     s.put(round_table(.38, .55, WALNUT), -.2, -2.6)
     s.put(chandelier(1, 3.2, IRON(shadowless=True)), .4, -1.9, z=3.6)
-    s.clutter('papers files frames crockery flowerpots', 50)
+    s.clutter('papers books frames flowerpots', 32)
 
 
 @location('wear home wild office', 'wallet handkerchief battery')
@@ -72,14 +72,14 @@ def forest_house(s):
     s.sun((-.8, -.4, .5), '#ffc890', .9, .08)
     boarded = box(.85, .06, .8, BLACK) + join(box(1.05, .025, .15, DRIFTWOOD('#9c8c70')).rot(y=a).at(0, -.05, z) for a, z in ((6, .08), (-9, .33), (4, .58)))
     house = (log_wall(4.4, 2.45) + log_wall(4, 2.3).turn(90).at(-2, 1.8, .11) + block(-2, 2, 0, 3.8, 0, 2.4, BOARDS) + gable(4.2, 1.4, 3.8, BOARDS, MOSS, .5).at(z=2.4) + door(DRIFTWOOD('#54442f'), .85, 1.8).at(-.2, -.1, .25)
-             + boarded.at(1.15, -.12, 1.1) + block(-2.1, 2.1, -1.15, 0, 0, .25, BOARDS('#6c6450')) + block(-.8, .4, -1.5, -1.15, 0, .12, BOARDS('#6c6450')) + railing(1.4, DRIFTWOOD, .7).at(1.35, -1.08, .25) + storm_lantern(1.6).at(-.95, -.35, 1.65)
+             + boarded.at(.95, -.12, 1.1) + block(-2.1, 2.1, -1.15, 0, 0, .25, BOARDS('#6c6450')) + block(-.8, .4, -1.5, -1.15, 0, .12, BOARDS('#6c6450')) + railing(1.4, DRIFTWOOD, .7).at(1.35, -1.08, .25) + storm_lantern(1.6).at(-.95, -.35, 1.65)
              + beam((-.95, 0, 2.05), (-.95, -.4, 2.05), .03, IRON))
     s.put(house, 1.35, .75, -14, role='wall')
     s.put(woodpile(6, 5), -.15, .45, -14, .25, scale=.85)
     well = (lathe([(.6, 0), (.6, .68), (.4, .68), (.4, 0)], MASONRY(tile=1.6)) + box(.08, .08, 1.7, DRIFTWOOD).row(2, 1.05) + rod((-.6, 0, 1.25), (.68, 0, 1.25), .05, DRIFTWOOD) + rod((-.15, 0, 1.25), (.15, 0, 1.25), .07, ROPE)
             + gable(.9, .35, 1.1, BOARDS, MOSS, .12).at(y=-.55).turn(90).at(z=1.7))
     s.put(well, -2.15, -.55, 20)
-    s.put('wheelbarrow', -1.2, -2.2, -20, scale=.85, tint='#a87')
+    s.put(wheelbarrow(), -1.15, -1.95, -20)
     s.put(stump(.33, .45), .2, -1.75)
     s.put(log(1.7, .2), 1.6, -1.95, 15)
     s.put(crate(), 2.2, -1.2, -20)
@@ -88,13 +88,13 @@ def forest_house(s):
     woods(s, 70, (-16, 3.5, 16, 20), scale=(.9, 1.7))
     s.strew([grass('#586030'), fallen_leaves(), straw('#6c5030')], 600, (-5, -3, 5, 3), below=.11)
     s.strew(fern(), 50, (-5, -2.6, 5, 2), avoid=(-2, -3, 2.3, 1), below=.11)
-    s.hide('ladder', 2.15, -.02, -14, 1.15, .9, (80, 0))
+    s.hide('ladder', 3.0, .12, -14, 1.15, .9, (80, 0))
     s.clutter('stones offcuts tins rope_coil', 40)
 
 
 @location('tool wild occult', 'pickaxe mine_plan hatch', variants=7, dark=True)
 def into_the_house(s):
-    s.camera((.6, -4.3, 2.1), (-.1, 0, .75))
+    s.camera((.6, -4.5, 2.1), (-.1, 0, .68))
     s.mood('cellar', ambient='#6888a8', key=.062)
     r = Room(s, 5.4, 6, 2.7, PLANKS('#54442f', tile=3.4, bump=.03, rough=.85), BOARDS('#5c5040'), BOARDS, None)
     r.beams(4, DRIFTWOOD, .2)
@@ -118,4 +118,4 @@ def into_the_house(s):
         s.put(cobweb(.7), x, -1.14, turn, 2.5, role='soft')
     s.hide('hatch', .45, -.72, 5, scale=.95)
     s.change(6, framed(.62, .56, PAINT('#000', rough=1), DRIFTWOOD, .05) + thing('hatch').shape.scale(.85).rot(x=100).at(0, .33, .32), .45, -.72, 5)
-    s.clutter('stones stones offcuts tins rope_coil scrap', 60)
+    s.clutter('stones stones offcuts tins rope_coil', 45)

@@ -77,11 +77,11 @@ def backstreet(s):
     s.put(hay_bale(), .5, .7, -30)
     s.put(ring(.45, .018, striped('#d8a828', '#b82838', .1)).rot(x=78), 1.95, .9, -62, .45, role='soft')
     s.lamp(.5, -1.4, 2.9, WARM, 3, radius=.3)
-    s.lamp(.4, 6, 2, '#ff8870', 12, radius=.6)
+    s.lamp(.4, 6, 2, '#ff8870', 5, radius=.6)
     s.put(puddle(1.2, 1.4, 4), -.1, .5, z=.004, role='soft')
     s.strew(straw(), 40, (-2, -2.5, 2, 1), below=.1)
-    s.hide('footprints', .05, -.65, 35)
-    s.clutter('litter boxes bottles offcuts rope_coil notices', 55)
+    s.hide('footprints', .1, -.3, 25)
+    s.clutter('litter boxes offcuts rope_coil notices', 36)
 
 
 @location('stage toy music food', 'clown_coat clown_shoes pocket_watch')

@@ -16,7 +16,7 @@ from .shapes import ball, rotation, unit
 
 UP = np.array([0, 0, 1.])
 CORNERS = np.array(list(itertools.product((-.5, .5), (-.5, .5), (0, 1))))
-MAX_HUNG, DRESSING = 9, 20
+MAX_HUNG, DRESSING = 9, 16
 SPARES = 5  # placed beyond the need, for those that turn out too faint once lit
 
 
@@ -212,7 +212,8 @@ class Placer:
             else:
                 self.place(thing, thing.name)
             seen.add(thing.name)
-        self.unasked = [t for t in choices if not catalogue.lookalikes(t.name) & seen and not t.wall_only]
+        at_home = {*recipe.themes, 'any'}
+        self.unasked = [t for t in choices if at_home & set(t.themes) and not catalogue.lookalikes(t.name) & seen and not t.wall_only]
 
     def _hides_an_item(self, shape, basis, origin):
         outline = self.lens.project(CORNERS * shape.size @ basis.T + origin)
