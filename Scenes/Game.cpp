@@ -5,6 +5,7 @@
 #include "Scenes/Data/DataScenes.h"
 #include "Scenes/Lobby.h"
 #include "Scenes/Services/Services.h"
+#include "Scenes/Story/Story.h"
 #include "Scripts/App/SceneName.h"
 
 namespace Lanternfold
@@ -15,6 +16,7 @@ void StartGame()
     RegisterDataScenes();
     RegisterServiceScenes();
     SceneManager::Register(SceneName::Lobby, BuildLobby);
+    SceneManager::Register(SceneName::Journal, BuildJournal);
 
     SceneManager::Load(SceneName::Boot);
 }

@@ -1,13 +1,12 @@
 #include "Scenes/Lobby.h"
 
-#include "Engine/Scene/Application.h"
 #include "Scenes/Features/CityQuests.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Services/Services.h"
 #include "Scenes/Story/Map/EpisodeMap.h"
+#include "Scenes/Story/Story.h"
 #include "Scenes/UI/Options.h"
 #include "Scenes/UI/TopBar.h"
-#include "Scripts/Story/Map/EpisodeMapDialog.h"
 #include "Scripts/Story/Tutorial/TutorialDialog.h"
 
 namespace Lanternfold
@@ -18,8 +17,7 @@ void BuildLobby(Node root)
     const Kit::Stage stage = Kit::BuildStage(root);
 
     // Screens
-    const auto map = BuildEpisodeMap(stage.Screens);
-    Application::Post({map, [map] { map->Show(); }});
+    BuildEpisodeMap(stage.Screens);
     BuildInventory(stage.Screens);
 
     // Windows below the top bar
@@ -32,5 +30,7 @@ void BuildLobby(Node root)
     BuildOptions(stage.Popups);
 
     Kit::Overlay<TutorialDialog>(stage.Tutorial);
+
+    BuildStory(stage);
 }
 }

@@ -54,19 +54,19 @@ void BuildResearch(Node parent)
 
 Kit::Piece<UIResearchButton> BuildResearchButton(Node parent)
 {
-    const auto button = Kit::Piece(parent->AddChild("Research")).Size(120).With<UIResearchButton>();
-    const auto shine = Kit::Box(button, "Shine");
+    const auto button = Kit::Piece(parent->AddChild("Research")).Size(160, 156).With<UIResearchButton>();
+    const auto shine = Kit::Box(button, "Shine").Fill({0, 0, 0, 32});
     Kit::Rays(shine, 260);
     Kit::Sparkles(shine, {150, 150});
     button->ShinePanel = shine;
 
-    const auto face = Kit::Portrait(button, {}, 96);
+    const auto face = Kit::Portrait(button, {}, 100).At(Anchor::Top, {0, -12});
     button->Button = button.With<Button>();
     button->Button->Target = face;
     button->Button->Squeezed = face;
     button->Button->OnClick(button, &UIResearchButton::OnClick);
 
-    const auto plate = Kit::Panel(button, Kit::Skin::Pill).Size(156, 62).At(Anchor::Bottom, {0, -32});
+    const auto plate = Kit::Panel(button, Kit::Skin::Pill).Size(156, 62).At(Anchor::Bottom, {0, -4});
     button->Caption = Kit::Text(plate, {}, Kit::Outlined).Named("Caption").FontSize(21).Fill({20, 12, 20, 13});
     button->Caption->Style.Wrap = false;
 

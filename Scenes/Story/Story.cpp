@@ -30,8 +30,9 @@ Ref<VideoPlayer> BuildVideo(Node parent)
 
 void BuildStory(const Kit::Stage& stage)
 {
-    // Below the top bar, whose shop it may send the player to.
+    // Behind the offers and the top bar, whose shop it may send the player to.
     BuildResearch(stage.Windows);
+    ResearchDialog::Instance->Owner()->SendToBack();
 
     const auto story = Kit::Box(stage.Popups, "Story");
     story->SendToBack();

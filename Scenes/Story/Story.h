@@ -12,7 +12,6 @@ class UIResearchButton;
 void BuildStory(const Kit::Stage& stage);
 // For any scene with conversations. It brings the scene's DefaultEpisodeConfig.
 void BuildConversation(Node parent);
-// For the map: 120 units square, with its caption hanging below.
 Kit::Piece<UIResearchButton> BuildResearchButton(Node parent);
 // The scene "Journal".
 void BuildJournal(Node root);

@@ -1,6 +1,7 @@
 #include "Scenes/Story/Map/MapFeatures.h"
 
 #include "Scenes/Story/Map/MapButtons.h"
+#include "Scenes/Story/Story.h"
 #include "Scripts/Features/Customization/UIOfficeButton.h"
 #include "Scripts/Features/Reputation/UIReputationButton.h"
 #include "Scripts/Shop/DailyChallenge/UIDailyChallengeButton.h"
@@ -19,7 +20,7 @@ void BuildMapFeatures(const MapSlots& slots)
 {
     const auto map = slots.Map;
 
-    map->ResearchButton = StoryButton(slots.Story, MapArt("search")).With<UIResearchButton>();
+    map->ResearchButton = BuildResearchButton(slots.Story);
 
     map->OfficeButton = MapButton(slots.Bottom, MapArt("office"), MapWords("Office")).With<UIOfficeButton>();
 
