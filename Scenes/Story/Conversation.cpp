@@ -15,15 +15,22 @@ float SideX()
     return std::min(Screen::CanvasSize().x / 2 - 180, 430.0f);
 }
 
+// They come a little closer where there is room.
+float PortraitScale()
+{
+    return Screen::CanvasSize().x < 1280 ? 1 : 1.15f;
+}
+
 float BubbleWidth()
 {
-    return std::min(2 * SideX() - 240, 500.0f);
+    return std::min(2 * SideX() - 240 * PortraitScale(), 500.0f);
 }
 
 Kit::Piece<UICharacter> BuildPortrait(Node parent, std::string name, float x)
 {
     const auto portrait =
         Kit::Box(parent, std::move(name)).Size(420, 600).At(Anchor::Bottom, {x, 0}).With<UICharacter>();
+    portrait.Owner()->Scale = Vec2(PortraitScale());
     portrait->ListeningTint = {0.6f, 0.63f, 0.68f};
     portrait->Character = Kit::Picture(portrait).Named("Body").Fill();
     const auto layer = [&](const char* layerName, Ref<Image>& face, Ref<SimpleAnimationComponent>& anim) {
@@ -58,7 +65,7 @@ Ref<UIBubble> BuildSpeakerBubble(Node parent, std::string name, float side)
     const Vec2 nearEdge = side < 0 ? Anchor::Left : Anchor::Right;
     const auto bubble = BuildBubble(parent, std::move(name), BubbleWidth(), {30, 38, 26, 28}, Speech);
     bubble.Owner()->SetPivot(nearEdge);
-    bubble->Offset = {-side * 124, 30};
+    bubble->Offset = {-side * 128 * PortraitScale(), 12};
     Kit::Panel(bubble, StoryArt("bubble", 48)).Fill(-16).Owner()->SendToBack();
 
     const auto tail = Kit::Picture(bubble, StoryArt("tail")).Named("Tail").Size(64, 56).At(nearEdge, {side * 56, -4});

@@ -14,7 +14,7 @@ JournalPage BuildPage(Node book, std::string name, float x)
     const auto caption = Kit::Text(page, {}, Kit::InkHeading).Named("Caption").FontSize(24).Dock(Anchor::Top, 72);
     Kit::Divider(page).Width(300).At(Anchor::Top, {0, -72}).Tint(Kit::Colors::FadedInk);
     const auto scroll = Kit::ScrollList(page, {.Align = Anchor::Top}).Fill({0, 96, 0, 32});
-    const auto text = Kit::Paragraph(scroll->Content, {}, Kit::Handwritten).Named("Entry").FontSize(22);
+    const auto text = Kit::Paragraph(scroll->Content, {}, Kit::Handwritten).Named("Entry").FontSize(24);
     text->Style.Align = Anchor::TopLeft;
     return {caption, scroll, text, Kit::Text(page, {}, Kit::InkSmall).Named("Number").Dock(Anchor::Bottom, 30)};
 }

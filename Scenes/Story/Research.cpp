@@ -19,8 +19,8 @@ void BuildResearch(Node parent)
     dialog->Left = 0;
     dialog->LeftFull = 280;
 
-    const auto portrait = Kit::Picture(body.Frame).Named("Character").At(Anchor::BottomLeft, {26, 8});
-    portrait.Owner()->Scale = Vec2(1.12f);
+    const auto portrait = Kit::Picture(body.Frame).Named("Character").At(Anchor::BottomLeft, {8, 8});
+    portrait.Owner()->Scale = Vec2(1.2f);
     dialog->CharacterPicture = portrait;
 
     const auto top = Kit::Box(body, "Top").Size(520, 240).At(Anchor::Top, {0, -16});
@@ -37,7 +37,7 @@ void BuildResearch(Node parent)
     const auto text = Kit::Column(body).Fill({0, 286, 0, 84});
     text->Settings.StretchChildren = true;
     dialog->Group = text;
-    dialog->Message = Kit::Text(text).Named("Message").FontSize(23).Flex();
+    dialog->Message = Kit::Text(text).Named("Message").Flex();
 
     const auto buttons = Kit::Row(body).Named("Buttons").Size(528, 76).At(Anchor::Bottom);
     dialog->BottonPanel = buttons;

@@ -3,6 +3,7 @@
 
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Data/Episodes/EpisodeScriptConfig.h"
+#include "Scripts/Data/HelperManager.h"
 #include "Scripts/Story/GameAPI.h"
 #include "Tests/Support/ShellRun.h"
 
@@ -13,8 +14,8 @@ class StoryRun : public ShellRun
 public:
     explicit StoryRun(HarnessOptions options = {}) : ShellRun(std::move(options))
     {
-        constexpr int LastTutorialStep = 35;
-        Profile::Data().Tutorial = LastTutorialStep;
+        Progress::SkipTutorial();
+        HelperManager::Instance->NewSaleSession = false;
     }
 
     static int Record() { return Profile::ActiveEpisode().Record; }
@@ -27,10 +28,7 @@ public:
     void LoadEpisode(int episode)
     {
         OpenStage();
-        Profile::SetActiveEpisode(episode);
-        Profile::ActiveEpisode().Reset();
-        Profile::ActiveEpisode().EpisodeState = EpisodeState::InProgress;
-        Profile::Data().LastEvent = ScriptEventType::None;
+        Progress::BeginEpisode(episode);
         DataBase::Instance->LoadEpisode(Profile::ActiveEpisode().ID, nullptr);
         Step(2);
     }
@@ -49,12 +47,12 @@ public:
         OpenLobby();
     }
 
-    // Opens the lobby with the story waiting, so that the map comes up.
-    void OpenMap()
+    // Stops the game without a save, and starts it again up to the lobby.
+    void Relaunch()
     {
-        Profile::Data().LastEvent = ScriptEventType::ClueFound;
-        OpenLobby();
-        Settle();
+        Kill();
+        Launch();
+        EXPECT_TRUE(WaitForScene("Lobby"));
     }
 };
 }

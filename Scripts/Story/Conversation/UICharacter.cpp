@@ -83,7 +83,7 @@ void UICharacter::MoveIn(Action callback)
 {
     const Vec2 place = Owner()->LocalPosition();
     Owner()->SetActive(true);
-    Owner()->SetLocalPosition({_Coef * (Screen::CanvasSize().x + Owner()->Size().x) / 2, place.y});
+    Owner()->SetLocalPosition({_Coef * (Screen::CanvasSize().x + Owner()->WorldRect().Size().x) / 2, place.y});
     Tween::LocalPosition(Owner(), place,
                          {.Seconds = MoveInTime, .Shape = Ease::OutExpo, .Completed = std::move(callback)});
 }
@@ -91,6 +91,6 @@ void UICharacter::MoveIn(Action callback)
 Vec2 UICharacter::MouthPosition() const
 {
     const Vec2 mouth = _Config ? _Config->MouthPosition : Vec2(0, Screen::CanvasHeight / 2);
-    return Owner()->Position + mouth - Vec2(0, Screen::CanvasHeight / 2);
+    return Owner()->Position + mouth * Owner()->Scale - Vec2(0, Screen::CanvasHeight / 2);
 }
 }

@@ -1,0 +1,239 @@
+#include "Engine/Media/Audio.h"
+#include "Scripts/App/Containers/Lookup.h"
+#include "Scripts/Data/Episodes/EpisodeLocalization.h"
+#include "Scripts/Story/Conversation/MessageDialog.h"
+#include "Scripts/Story/Map/EpisodeMapDialog.h"
+#include "Scripts/Story/Popups/PopupDesc.h"
+#include "Scripts/Story/Research/ResearchDialog.h"
+#include "Scripts/Story/Research/UIResearchButton.h"
+#include "Scripts/Story/Task/TaskDialog.h"
+#include "Scripts/UI/Localization/Localization.h"
+#include "Scripts/UI/Localization/LocalizationJournal.h"
+#include "Tests/Support/StoryRun.h"
+
+namespace Lanternfold
+{
+namespace
+{
+class StoryWindows : public testing::Test
+{
+protected:
+    // Taps, and lets whatever that starts come to rest.
+    void Tap(std::string_view control, double seconds = 1)
+    {
+        EXPECT_TRUE(Game.TapControl(control)) << control;
+        Game.Wait(seconds);
+    }
+    bool Says(std::string_view phrase) { return Game.Shows(EpisodeLocalization::GetMessage(phrase)); }
+
+    StoryRun Game;
+};
+
+TEST_F(StoryWindows, TheVideoCanBeSkippedAfterAMomentAndTheTextGoesByItself)
+{
+    Game.Wait(1.5);
+    EXPECT_TRUE(MusicPlayer::IsPaused());
+    EXPECT_FALSE(Game.FindControl("VideoDialog/Skip"));
+    Game.Wait(1);
+    Tap("VideoDialog/Skip", 5);
+    EXPECT_FALSE(MusicPlayer::IsPaused());
+    EXPECT_EQ(Game.Record(), 1);
+    EXPECT_TRUE(Game.WaitForRecord(2, 2));
+    Game.Wait(20);
+    EXPECT_EQ(Game.Record(), 2) << "the skipped video must not report again";
+}
+
+TEST_F(StoryWindows, AConversationGoesLineByLine)
+{
+    Game.StartAt(1, 12);
+    Game.Settle();
+    const auto dialog = MessageDialog::Instance;
+    EXPECT_TRUE(Says("speech_2_1"));
+    EXPECT_EQ(dialog->LeftCharacter->Face1ID, "worried");
+    EXPECT_FALSE(dialog->RightCharacter->Owner()->IsActive()) << "she walks in at her first line";
+    EXPECT_FALSE(Game.FindControl("MessageDialog/Skip"));
+
+    Tap("Left/About");
+    EXPECT_TRUE(Game.Shows("Born on the docks"));
+    Tap("MessageDialog/Next");
+    EXPECT_FALSE(Game.Shows("Born on the docks"));
+    Game.Back();
+    EXPECT_TRUE(Says("speech_2_1"));
+
+    Game.Wait(5);
+    EXPECT_TRUE(dialog->NextCaption->IsActive());
+    Tap("MessageDialog/Next");
+    EXPECT_FALSE(dialog->NextCaption->IsActive());
+    EXPECT_TRUE(Says("speech_2_2"));
+    Tap("MessageDialog/Next", 0.6);
+    EXPECT_TRUE(Game.IsBlocked());
+    Game.Wait(1.5);
+    EXPECT_TRUE(Says("speech_2_3"));
+    for (int line = 4; line <= 6; ++line)
+        Tap("MessageDialog/Next");
+    EXPECT_TRUE(Says("speech_2_6"));
+    EXPECT_EQ(Game.Record(), 12);
+    Tap("MessageDialog/Next");
+    EXPECT_EQ(Game.Record(), 14);
+}
+
+TEST_F(StoryWindows, SkippingWhileALineChangesEndsTheConversationOnce)
+{
+    Game.StartAt(1, 2);
+    Game.Settle();
+    Tap("MessageDialog/Next", 0);
+    Tap("MessageDialog/Skip", 3);
+    EXPECT_EQ(Game.Record(), 3);
+    EXPECT_FALSE(Game.IsBlocked());
+}
+
+TEST_F(StoryWindows, ThePhoneRingsUntilItIsTakenAndCountsOnlyAnAnsweredCall)
+{
+    using enum MessageDialogType;
+    for (const MessageDialogType type : {PhoneCallIn, PhoneCallOutUnavailable})
+    {
+        Game.StartAt(1, 2);
+        FindByID(EpisodeScriptConfig::Instance->Messages, "speech_1")->DialogType = type;
+        Game.Wait(2);
+        const auto phone = MessageDialog::Instance->Phone;
+        EXPECT_TRUE(phone->IsCalling());
+        if (type == PhoneCallIn)
+            Tap("MessageDialog/Next", 0);
+        else
+            Game.Wait(2.5);
+        EXPECT_FALSE(phone->IsCalling());
+        EXPECT_FALSE(Says("speech_1_1"));
+        Game.Wait(4);
+        EXPECT_TRUE(Says("speech_1_1"));
+        EXPECT_EQ(phone->Timer->Text(), type == PhoneCallIn ? "0:02" : "");
+    }
+}
+
+TEST_F(StoryWindows, OnlyTheStorysOwnTaskReportsToIt)
+{
+    Game.StartAt(1, 15);
+    Game.Settle();
+    EXPECT_TRUE(Game.Shows(EpisodeLocalization::GetTask("task_3")));
+    Tap("Frame/Next");
+    EXPECT_EQ(Game.Record(), 16);
+
+    int hidden = 0;
+    TaskDialog::Instance->HidedEvent.Add([&] { ++hidden; });
+    const TaskConfig task{"borrowed"};
+    TaskDialog::Instance->Show(&task, LocalizationType::Tutorial);
+    Game.ExpectErrors("");
+    Game.Settle();
+    Tap("Frame/Next");
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(Game.Record(), 16);
+}
+
+TEST_F(StoryWindows, ALetterTakesATapForEachRemark)
+{
+    Game.StartAt(1, 25);
+    Game.Settle();
+    for (const char* remark : {"Popup_Episode_1_Letter_2", "Popup_Episode_1_Letter_3"})
+    {
+        EXPECT_TRUE(Game.Shows(EpisodeLocalization::GetPopup("Popup_Episode_1_Letter_1")));
+        EXPECT_TRUE(Game.Shows(EpisodeLocalization::GetPopup(remark)));
+        Tap("PopupSimpleDialog/Next");
+    }
+    EXPECT_EQ(Game.Record(), 26);
+    EXPECT_EQ(GameAPI::Instance->Popups->ChildCount(), 0);
+}
+
+TEST_F(StoryWindows, AFilmKeepsItsPictureBetweenCaptions)
+{
+    Game.StartAt(1, 25);
+    PopupConfig& film = *FindBy(EpisodeScriptConfig::Instance->Popups, &PopupConfig::Name, "Popup_Episode_1_Letter");
+    film.Kind = PopupKind::Timed;
+    film.Frames = {{{{"Popup_Episode_1_Letter_2", 1}, {"", 1}}, film.FrameList[0].Picture}};
+    film.DelayTimer = film.AppearTimer = film.DisappearTimer = 1;
+    Game.Wait(0.5);
+    const auto window = GameAPI::Instance->Popups->GetBelow<Popup2Dialog>();
+    // The picture's and the caption's alpha in the middle of each second.
+    for (const Vec2 alpha : {Vec2(0, 0), Vec2(0.5f, 0.5f), Vec2(1, 1), Vec2(1, 0.5f), Vec2(1, 0), Vec2(1, 0.5f),
+                             Vec2(1, 1), Vec2(0.5f, 0.5f)})
+    {
+        EXPECT_NEAR(window->Picture->Owner()->Alpha, alpha.x, 0.2);
+        EXPECT_NEAR(window->Caption->Owner()->Alpha, alpha.y, 0.2);
+        Game.Wait(1);
+    }
+    EXPECT_TRUE(Game.WaitForRecord(26, 1));
+}
+
+TEST_F(StoryWindows, TheSplashCanBeLeftOnlyAfterItsStamp)
+{
+    Game.StartAt(4, 167);
+    Game.Wait(1.8);
+    EXPECT_FALSE(Game.FindControl("Continue"));
+    Game.Wait(1);
+    Tap("Continue");
+    EXPECT_TRUE(Profile::ActiveEpisode().Completed());
+}
+
+TEST_F(StoryWindows, AResearchRunsOnWhileItsWindowIsShutAndMustBeCollected)
+{
+    Game.StartAt(1, 30);
+    Game.Settle();
+    EXPECT_EQ(Profile::Data().LastEvent, ScriptEventType::ResearchCompleted);
+    Game.Back();
+    Game.Settle();
+    EXPECT_FALSE(ResearchDialog::Instance->IsVisible());
+
+    const auto button = EpisodeMapDialog::Instance->ResearchButton;
+    EXPECT_EQ(button->Caption->Text().substr(0, 3), "0:5");
+    Game.Away(60);
+    Game.Settle();
+    EXPECT_EQ(button->Caption->Text(), Localization::Get(StringName::ButtonResearchCompleted));
+    Tap("Story/Research");
+    Game.Back();
+    Game.Settle();
+    Tap("Buttons/Complete");
+    EXPECT_EQ(Profile::ActiveEpisode().ResearchData.State, ResearchState::None);
+    EXPECT_TRUE(MessageDialog::Instance->IsVisible());
+}
+
+TEST_F(StoryWindows, ASpeedUpCostsDiamondsOrOpensTheShop)
+{
+    Game.StartAt(1, 46);
+    Game.Settle();
+    const ResearchData& research = Profile::ActiveEpisode().ResearchData;
+    Profile::Data().Diamonds = 0;
+    Tap("SpeedUp");
+    EXPECT_EQ(TopDialog::Instance->CurrentPanel(), TopDialog::PanelType::Shop);
+    EXPECT_EQ(research.State, ResearchState::InProgress);
+    Game.Back();
+    Game.Settle();
+
+    Profile::Data().Diamonds = DataBase::MetagameConfig().GetSpeedUpCost(research.SecondsRemaining);
+    Tap("SpeedUp");
+    EXPECT_EQ(Profile::Diamonds(), 0);
+    EXPECT_TRUE(Game.FindControl("Buttons/Complete"));
+}
+
+TEST_F(StoryWindows, TheJournalTurnsBySpreads)
+{
+    JournalData& journal = Profile::JournalData();
+    for (const char* entry : {"journal_1", "journal_2", "journal_3", "journal_4"})
+        journal.Add("Episode_1", entry, journal.Records.empty());
+    journal.Add("Episode_2", "journal_1", true);
+    SceneManager::Load("Journal");
+    Game.Settle();
+    EXPECT_FALSE(Game.FindControl("Book/Previous"));
+    EXPECT_FALSE(Game.FindControl("Line3"));
+
+    Tap("Line2");
+    EXPECT_EQ(journal.Page, 4);
+    EXPECT_TRUE(Game.Shows(LocalizationJournal::Get("Episode_1", "journal_4")));
+    EXPECT_TRUE(Game.Shows(LocalizationJournal::Get("Episode_2", "journal_1")));
+    EXPECT_FALSE(Game.FindControl("Book/Next"));
+    Tap("Book/Previous");
+    EXPECT_EQ(journal.Page, 2);
+    Tap("JournalBegin");
+    EXPECT_EQ(journal.Page, 0);
+    Game.Back();
+    EXPECT_TRUE(Game.WaitForScene("Lobby"));
+}
+}
+}
