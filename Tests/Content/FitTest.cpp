@@ -61,6 +61,8 @@ protected:
             bubble->Show({}, GetStoryText(type, line.Phrase, EpisodeLocalization::GetMessage));
             bubble->Anim->JumpToEnd();
             Fits(bubble->Message, line.Phrase);
+            EXPECT_LT(bubble->Owner()->WorldRect().Max.y, dialog->SkipButton->Owner()->WorldRect().Min.y)
+                << line.Phrase;
         }
     }
 
