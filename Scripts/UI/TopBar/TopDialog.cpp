@@ -5,7 +5,7 @@
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Data/HelperManager.h"
 #include "Scripts/Data/Profile/Profile.h"
-#include "Scripts/Play/HogScene.h"
+#include "Scripts/Play/Picture/HogScene.h"
 #include "Scripts/Services/Account/AvatarManager.h"
 #include "Scripts/UI/Audio/Sound.h"
 #include "Scripts/UI/Localization/Localization.h"
