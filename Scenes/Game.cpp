@@ -4,6 +4,7 @@
 #include "Scenes/App/AppScenes.h"
 #include "Scenes/Data/DataScenes.h"
 #include "Scenes/Lobby.h"
+#include "Scenes/Play/PlayScenes.h"
 #include "Scenes/Services/Services.h"
 #include "Scenes/Story/Story.h"
 #include "Scripts/App/SceneName.h"
@@ -15,6 +16,7 @@ void StartGame()
     RegisterAppScenes();
     RegisterDataScenes();
     RegisterServiceScenes();
+    RegisterPlayScenes();
     SceneManager::Register(SceneName::Lobby, BuildLobby);
     SceneManager::Register(SceneName::Journal, BuildJournal);
 

@@ -25,6 +25,8 @@
 #include "Scripts/UI/Dialogs/UIManager.h"
 #include "Scripts/UI/TopBar/BasePanel.h"
 #include "Scripts/UI/TopBar/TopDialog.h"
+#include "Scripts/Shop/Products/ShopPanel.h"
+#include "Scripts/Shop/DailyChallenge/ResultDailyChallengeDialog.h"
 
 namespace Lanternfold
 {
@@ -275,8 +277,8 @@ void GameDialog::PrepareTopBar()
     for (const Element element : {Element::Player, Element::Badge, Element::Energy, Element::Coins})
         bar->GetElement(element)->SetActive(false);
     bar->GetElement(Element::Diamonds)->SendToBack();
-    if (const Ref<BasePanel> shop = bar->GetPanel(TopDialog::PanelType::Shop))
-        shop->OnlyHidePanelOnClose = true;
+    ShopPanel::Instance->MakeCenterAligned();
+ShopPanel::Instance->OnlyHidePanelOnClose = true;
 }
 
 void GameDialog::OnPause()
@@ -310,8 +312,8 @@ Routine GameDialog::BeforeWin()
     StopEndTimer();
     UIManager::Block();
     co_await WinSequence();
-    // A move that was under way when the game went to the background can end the play behind the pause window.
     UIManager::Unblock();
+// A move that was under way when the game went to the background can end the play behind the pause window.
     co_await Until([this] { return !_Pause; });
     Win();
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Data/Profile/Profile.h"
+#include "Tests/Support/Players/SearchPlayer.h"
 
 namespace Lanternfold::GameProbe
 {
@@ -17,7 +18,7 @@ std::string ProfileJson()
 
 std::vector<ScreenTarget> Targets()
 {
-    return {};
+    return SearchPlayer::Targets();
 }
 
 std::optional<std::string> PlayTo(Harness&, int, int)

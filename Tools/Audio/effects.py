@@ -62,6 +62,7 @@ EFFECTS = {
     "HogEnd": (BOLD, lambda: mix((0, 1, play(VIBRAPHONE, "A4 D5 E5 F#5+A5", 0.13, 0.9)),
                                  (0.39, 0.7, play(PIANO, "D2+A2+F#3+B3+E4", hold=1.0)))),
     "Score": (NORMAL, lambda: mix((0, 0.7, _ratchet(1700, 5, 0.04)), (0.2, 1, bell("D6", 0.3)))),
+    "Timer": (SOFT, lambda: series([wood(1150, 0.05), wood(860, 0.06)] * 20, 0.5)),  # the last twenty seconds
 
     # Minigames: sliding blocks and panels
     "Mg6": (SOFT, lambda: mix((0, 0.6, rough(noise(0.16, 300, 1600, 0.3), 200)), (0.13, 1, wood(380, 0.07)))),

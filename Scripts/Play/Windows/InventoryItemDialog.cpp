@@ -7,6 +7,7 @@
 #include "Scripts/Play/Windows/ResultDialog.h"
 #include "Scripts/UI/Audio/Sound.h"
 #include "Scripts/UI/Localization/Localization.h"
+#include "Scripts/Features/CityQuests/QuestArt.h"
 
 namespace Lanternfold
 {
@@ -21,7 +22,7 @@ void InventoryItemDialog::Show()
     if (!name.empty())
         name[0] = ToUpper(name[0]);
     Item->SetText(EncodeUtf8(name));
-    Photo->Picture = Format(InventoryItemSprites, id);
+    Photo->Picture = QuestArt::Item(id);
     Profile::GiveInventoryItem(id);
 }
 

@@ -12,8 +12,6 @@ class InventoryItemDialog : public Singleton<InventoryItemDialog, DialogAnimated
 public:
     Ref<Image> Photo;
     Ref<Label> Item;
-    // Where the items' pictures are; {0} is the item's id.
-    std::string InventoryItemSprites;
 
     void Show() override;
     void OnNext();

@@ -373,13 +373,7 @@ void ResultDialog::OpenStageLootbox()
     Hide();
     const std::string& id = StageConfig(Location().Stage - 1).AwardLootbox;
     const Ref<LootboxPanel> panel = TopDialog::Instance->LootboxPanel;
-    if (!panel || !panel->HasLayout(id))
-    {
-        Log::Error("No lootbox layout <{0}>", id);
-        return Leave();
-    }
     TopDialog::Instance->Show();
-    TopDialog::Instance->ShowBack();
     panel->HidedEvent.Add(this, &ResultDialog::Leave);
     panel->Show(id, CustomAnalytics::SourceCompleteStage, false);
 }
