@@ -185,11 +185,11 @@ Ref<GameCardsCard> BuildCard(Node parent)
     // The face is held for a moment at the end, long enough to remember a card that turns straight back.
     card->Anim = Kit::Animate(
         place, Clip("Flip")
-                  .Animate(body, Property::ScaleX, {{0, 1}, {Half, 0, Ease::InQuad}, {2 * Half, 1, Ease::OutQuad}})
-                  .Animate(body, Property::ScaleY, {{0, 1}, {Half, 1.12f}, {2 * Half, 1}})
-                  .Animate(reverse, Property::Active, {{0, 1}, {Half, 0, Ease::Step}})
-                  .Animate(face, Property::Active, {{0, 0}, {Half, 1, Ease::Step}})
-                  .Lasting(0.65f));
+                   .Animate(body, Property::ScaleX, {{0, 1}, {Half, 0, Ease::InQuad}, {2 * Half, 1, Ease::OutQuad}})
+                   .Animate(body, Property::ScaleY, {{0, 1}, {Half, 1.12f}, {2 * Half, 1}})
+                   .Animate(reverse, Property::Active, {{0, 1}, {Half, 0, Ease::Step}})
+                   .Animate(face, Property::Active, {{0, 0}, {Half, 1, Ease::Step}})
+                   .Lasting(0.65f));
     card->Anim->ForwardSpeed = 1.2f;
     card->Anim->BackwardSpeed = -1;
     return card;

@@ -20,13 +20,13 @@
 #include "Scripts/Play/Windows/LooseDialog.h"
 #include "Scripts/Play/Windows/PauseDialog.h"
 #include "Scripts/Play/Windows/ResultDialog.h"
+#include "Scripts/Shop/DailyChallenge/ResultDailyChallengeDialog.h"
+#include "Scripts/Shop/Products/ShopPanel.h"
 #include "Scripts/UI/Audio/Sound.h"
 #include "Scripts/UI/Dialogs/BlackDialog.h"
 #include "Scripts/UI/Dialogs/UIManager.h"
 #include "Scripts/UI/TopBar/BasePanel.h"
 #include "Scripts/UI/TopBar/TopDialog.h"
-#include "Scripts/Shop/Products/ShopPanel.h"
-#include "Scripts/Shop/DailyChallenge/ResultDailyChallengeDialog.h"
 
 namespace Lanternfold
 {
@@ -278,7 +278,7 @@ void GameDialog::PrepareTopBar()
         bar->GetElement(element)->SetActive(false);
     bar->GetElement(Element::Diamonds)->SendToBack();
     ShopPanel::Instance->MakeCenterAligned();
-ShopPanel::Instance->OnlyHidePanelOnClose = true;
+    ShopPanel::Instance->OnlyHidePanelOnClose = true;
 }
 
 void GameDialog::OnPause()
@@ -313,7 +313,7 @@ Routine GameDialog::BeforeWin()
     UIManager::Block();
     co_await WinSequence();
     UIManager::Unblock();
-// A move that was under way when the game went to the background can end the play behind the pause window.
+    // A move that was under way when the game went to the background can end the play behind the pause window.
     co_await Until([this] { return !_Pause; });
     Win();
 }

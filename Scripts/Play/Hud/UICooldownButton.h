@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/Animation/Animation.h"
+#include "Engine/Core/Numbers.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Text/Label.h"

@@ -14,6 +14,7 @@
 #include "Scripts/Play/LocationAPI.h"
 #include "Scripts/Play/Picture/HogScene.h"
 #include "Scripts/Play/Picture/HogWorld.h"
+#include "Scripts/Story/Tutorial/TutorialDialog.h"
 #include "Scripts/UI/Audio/Sound.h"
 
 namespace Lanternfold

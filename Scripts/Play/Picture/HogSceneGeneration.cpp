@@ -2,6 +2,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Scripts/App/Containers/Lookup.h"
+#include "Scripts/App/Containers/Set.h"
 #include "Scripts/App/GameOptions.h"
 #include "Scripts/App/Globals.h"
 #include "Scripts/Data/Config/DataBase.h"

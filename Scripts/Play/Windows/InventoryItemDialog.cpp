@@ -4,10 +4,10 @@
 #include "Engine/Core/Strings.h"
 #include "Scripts/App/GameOptions.h"
 #include "Scripts/Data/Profile/Profile.h"
+#include "Scripts/Features/CityQuests/QuestArt.h"
 #include "Scripts/Play/Windows/ResultDialog.h"
 #include "Scripts/UI/Audio/Sound.h"
 #include "Scripts/UI/Localization/Localization.h"
-#include "Scripts/Features/CityQuests/QuestArt.h"
 
 namespace Lanternfold
 {
