@@ -3,6 +3,7 @@
 #include "Scenes/Features/CityQuests.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Services/Services.h"
+#include "Scenes/Shop/Offers.h"
 #include "Scenes/Story/Map/EpisodeMap.h"
 #include "Scenes/Story/Story.h"
 #include "Scenes/UI/Options.h"
@@ -27,6 +28,10 @@ void BuildLobby(Node root)
     BuildTopBar(stage);
 
     // Windows over the top bar
+    BuildSale(stage.Popups);
+    BuildPigBank(stage.Popups);
+    BuildMiner(stage.Popups);
+    BuildVip(stage.Popups);
     BuildOptions(stage.Popups);
 
     Kit::Overlay<TutorialDialog>(stage.Tutorial);

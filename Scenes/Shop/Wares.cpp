@@ -24,6 +24,13 @@ Kit::Piece<Image> Showpiece(Node parent, Sprite picture, float side, Vec2 positi
     return Kit::Picture(parent, std::move(picture), side).At(Anchor::Center, position);
 }
 
+Kit::Piece<Image> Seal(Node parent)
+{
+    const auto seal = Kit::Picture(parent, Art("seal"), 130).Tilt(10);
+    Kit::Text(seal, {}, Kit::Outlined).FontSize(31).Fill(22)->Style.Wrap = false;
+    return seal;
+}
+
 Kit::Piece<Image> Face(Node card, std::string_view enamel, Kit::Words words)
 {
     const auto face = Kit::Panel(card, Sprite(Format("Art/Kit/button_{0}", enamel), {26, 26, 26, 30}))

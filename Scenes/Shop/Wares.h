@@ -13,6 +13,8 @@ Sprite Art(std::string_view name);
 Kit::Piece<Button> Card(Node parent, std::string name, Vec2 size, Sprite skin = Kit::Skin::Slot);
 // A picture in a pool of light.
 Kit::Piece<Image> Showpiece(Node parent, Sprite picture, float side, Vec2 position, Color light = Kit::Colors::Lamp);
+// A red rosette whose Caption() is a discount.
+Kit::Piece<Image> Seal(Node parent);
 
 // Faces along the lower edge of a card.
 Kit::Piece<Image> Face(Node card, std::string_view enamel, Kit::Words words = {});

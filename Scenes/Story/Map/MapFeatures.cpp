@@ -1,5 +1,6 @@
 #include "Scenes/Story/Map/MapFeatures.h"
 
+#include "Scenes/Shop/Offers.h"
 #include "Scenes/Story/Map/MapButtons.h"
 #include "Scenes/Story/Story.h"
 #include "Scripts/Features/Customization/UIOfficeButton.h"
@@ -7,10 +8,6 @@
 #include "Scripts/Shop/DailyChallenge/UIDailyChallengeButton.h"
 #include "Scripts/Shop/DailyGift/UIDailyGiftButton.h"
 #include "Scripts/Shop/Events/UIEventButton.h"
-#include "Scripts/Shop/Miner/UIMinerButton.h"
-#include "Scripts/Shop/PigBank/UIPigBankButton.h"
-#include "Scripts/Shop/Sale/UISaleButton.h"
-#include "Scripts/Shop/Vip/UIVipButton.h"
 #include "Scripts/Shop/Wheel/UIDailyRewardButton.h"
 #include "Scripts/Story/Research/UIResearchButton.h"
 
@@ -26,10 +23,7 @@ void BuildMapFeatures(const MapSlots& slots)
 
     map->ReputationButton = Kit::Box(slots.Reputation).With<UIReputationButton>();
 
-    map->SaleButton = MapButton(slots.Left, MapArt("sale")).With<UISaleButton>();
-    map->PigBankButton = MapButton(slots.Left, Kit::Icon("pig")).With<UIPigBankButton>();
-    map->MinerButton = MapButton(slots.Left, MapArt("miner")).With<UIMinerButton>();
-    map->VipButton = MapButton(slots.Left, Kit::Icon("vip")).With<UIVipButton>();
+    BuildOfferButtons(slots);
 
     map->DailyRewardButton = MapButton(slots.Right, MapArt("wheel")).With<UIDailyRewardButton>();
     map->DailyGiftButton = MapButton(slots.Right, Kit::Icon("gift")).With<UIDailyGiftButton>();

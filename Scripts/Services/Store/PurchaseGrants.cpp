@@ -85,10 +85,8 @@ bool GiveFeature(const ProductConfig& product)
     if (offer != offers.end())
     {
         MinerData& miner = Profile::Data().MinerData;
-        MarkCurrencyPurchase();
         miner.MinerIndex = static_cast<int>(offer - offers.begin());
-        miner.StartWork();
-        Profile::ChangeCoins(offer->OneTimeCoins, "Miner", ToText(miner.MinerIndex));
+        miner.Buy();
     }
     else if (product.ID == MetagameConfig::ProductPigBank)
         Profile::Data().PigBankData.Buy();

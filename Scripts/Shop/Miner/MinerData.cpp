@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Scripts/Data/Config/DataBase.h"
+#include "Scripts/Data/Profile/Profile.h"
 
 namespace Lanternfold
 {
@@ -49,6 +50,13 @@ void MinerData::StartWork()
     State = MinerState::Work;
     Timer = DataBase::MetagameConfig().MinerConfig.SecondsPerDay;
     Day = 0;
+}
+
+void MinerData::Buy()
+{
+    Profile::SaleData().MadeAnyPurchase = Profile::SaleData().MadeCoinOrGemsPurchase = true;
+    StartWork();
+    Profile::ChangeCoins(GetOfferConfig().OneTimeCoins, "Miner", ToText(MinerIndex));
 }
 
 void MinerData::Update(float seconds)

@@ -36,6 +36,8 @@ struct MinerData
     void StartSale();
     void StartUsual();
     void StartWork();
+    // Grants the paid-for offer: its coins now, and its working period.
+    void Buy();
     void Update(float seconds);
 
 private:

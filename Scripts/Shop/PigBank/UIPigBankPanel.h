@@ -1,11 +1,14 @@
-// What the pig bank says while it fills.
+// Says how the pig bank is filled, to a player who taps it before it is full.
 #pragma once
 
-#include "Scripts/UI/Dialogs/Dialog.h"
+#include "Scripts/Shop/Products/ButtonTooltip.h"
 
 namespace Lanternfold
 {
-class UIPigBankPanel : public Singleton<UIPigBankPanel, Dialog>
+class UIPigBankPanel : public ButtonTooltip
 {
+public:
+    using ButtonTooltip::Show;
+    void Show(Vec2 worldPosition);
 };
 }

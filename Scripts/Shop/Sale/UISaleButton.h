@@ -1,13 +1,20 @@
-// The map's button for the running sale.
+// The running sale on the map, with the time it has left.
 #pragma once
 
-#include "Engine/Scene/Component.h"
+#include "Engine/Text/Label.h"
 
 namespace Lanternfold
 {
 class UISaleButton : public Component
 {
 public:
-    void Show() { Owner()->SetActive(false); }
+    Ref<Label> Caption;
+
+    // Hides it when there is no sale.
+    void Show();
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 }

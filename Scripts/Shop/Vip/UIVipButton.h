@@ -1,16 +1,19 @@
-// The map's button for the VIP subscription and its case.
+// The VIP club on the map. For a member it shows the time to the next case, or that one is ready.
 #pragma once
 
-#include "Engine/Scene/Component.h"
+#include "Engine/Text/Label.h"
 
 namespace Lanternfold
 {
 class UIVipButton : public Component
 {
 public:
+    Node Arrow;
+    Ref<Label> Timer;
+    // Where the tooltip points.
     Node Anchor;
 
-    void Setup() { Owner()->SetActive(false); }
-    void UpdateTimer() {}
+    void Setup();
+    void UpdateTimer();
 };
 }

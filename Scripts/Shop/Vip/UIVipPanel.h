@@ -1,15 +1,15 @@
-// The time until the next VIP case.
+// Tells a VIP who taps the map's button too early when the next case comes.
 #pragma once
 
-#include "Scripts/UI/Dialogs/Dialog.h"
+#include "Scripts/Shop/Products/ButtonTooltip.h"
 
 namespace Lanternfold
 {
-class UIVipPanel : public Singleton<UIVipPanel, Dialog>
+class UIVipPanel : public ButtonTooltip
 {
 public:
-    using Dialog::Show;
-    void Show(Vec2) { Show(); }
-    void UpdateTimer() {}
+    using ButtonTooltip::Show;
+    void Show(Vec2 worldPosition);
+    void UpdateTimer();
 };
 }

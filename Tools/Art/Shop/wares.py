@@ -86,9 +86,13 @@ def open_case():
                     rect(41, 62, 14, 11, 3, paint("brass"), BEVEL)])
 
 
+def seal():
+    return icon.polygon(icon.star_points(48, 47, 43, 37, 16), paint("red"), BEVEL) + circle(48, 47, 32.5, extra=stroke("#fbe9a8", 1.2))
+
+
 def pictures():
     wares = {
-        "coin": COIN, "diamond": DIAMOND, "badge": icon.badge(), "ticket": icon.ticket(), "energy": icon.energy(),
+        "badge": icon.badge(), "ticket": icon.ticket(), "energy": icon.energy(),
         "coins": heap(COIN, *FEW), "coin_sack": icon.sack(COIN), "coin_chest": icon.chest(COIN),
         "diamonds": heap(DIAMOND, *FEW), "diamond_sack": icon.sack(DIAMOND), "diamond_chest": icon.chest(DIAMOND),
         "coffee": icon.coffee(), "donut": icon.donut(), "burger": icon.burger(), "cake": icon.cake(),
@@ -97,7 +101,8 @@ def pictures():
         "energy_bar": rect(10, 34, 76, 30, 9, paint("brass"), BEVEL) + rect(14, 38, 68, 22, 6, "#2a1608")
         + "".join(rect(x, 40, 14, 18, 3, paint("amber")) for x in (17, 33, 49, 65)) + heap(icon.energy(), (48, 48, 0.85)),
         "cards": heap(icon.card("red"), (38, 48, 0.92, -14)) + heap(icon.card("teal"), (57, 49, 0.92, 10)),
-        "furniture": shaded("couch-and-lamp", 48, 48, 80), "hammer": hammer(),
+        "furniture": shaded("couch-and-lamp", 48, 48, 80), "hammer": hammer(), "seal": seal(),
+        "percent": seal() + line("M60 30L36 64", "#fff", 6) + "".join(circle(*at, 6.5, extra=stroke("#fff", 5)) for at in ((36, 37), (60, 57))),
     }
     for name, drawing in wares.items():
         yield f"{name}.webp", enlarged(176, drawing)
