@@ -71,7 +71,7 @@ private:
 // The box drops in, shakes and throws off its lid.
 void BuildBox(Node parent, const Kind& kind, Clip& opening)
 {
-    const Node place = Kit::Box(parent, "Place").Size(280).At(Anchor::Center, {0, -190});
+    const Node place = Kit::Box(parent, "Place").Size(280).At(Anchor::Center, {0, -176});
     const Node light = Kit::Box(place, "Light");
     Kit::Rays(light, 820, kind.Light);
     const Node box = Kit::Picture(place, Wares::Art(Format("lootbox_{0}_box", kind.ID)), 280);
@@ -105,7 +105,7 @@ Ref<LootboxLayout> BuildLayout(Ref<LootboxPanel> panel, const Kind& kind)
     contents.AddResource(LootboxElement::Food, "Food", GameResourceType::Burger, "foods");
 
     const Node card = contents.AddCard(LootboxElement::CollectionCard, "CollectionCard", Kit::Skin::Card);
-    layout->CollectionCardPicture = Kit::Picture(card).Size(206, 160).At(Anchor::Top, {0, -22});
+    layout->CollectionCardPicture = Kit::Framed(card, {}, {190, 144}).At(Anchor::Top, {0, -32});
     layout->CollectionCardTitle =
         Kit::Text(card, {}, Kit::InkHeading).FontSize(23).Size(210, 36).At(Anchor::Top, {0, -184});
     layout->CollectionCardDescription = Kit::Text(card, {}, Kit::InkSmall).Size(210, 108).At(Anchor::Bottom, {0, 22});
@@ -114,7 +114,8 @@ Ref<LootboxLayout> BuildLayout(Ref<LootboxPanel> panel, const Kind& kind)
     layout->CustomizationCardPicture = Kit::Picture(premium, {}, 200).At(Anchor::Top, {0, -44});
     layout->CustomizationCardTitle = Kit::Text(premium, {}, Kit::InkHeading).Width(210).At(Anchor::Bottom, {0, 36});
 
-    const Node prompt = Kit::Text(layout, StringName::NextPopup, Kit::Outlined).Width(600).At(Anchor::Bottom, {0, 14});
+    const Node prompt = Kit::Panel(layout, Kit::Skin::Pill).Size(420, 64).At(Anchor::Bottom, {0, 4});
+    Kit::Text(prompt, StringName::NextPopup).FontSize(22).Fill({26, 10});
     opening.Animate(prompt, Property::Alpha, {{Pop + 0.6f, 0}, {Pop + 0.9f, 1}});
     layout->Anim = Kit::Animate(layout, std::move(opening));
     return layout;

@@ -56,8 +56,8 @@ Ref<SimpleAnimationComponent> BreakingPig(Node column)
 Kit::Piece<Button> Choice(Node parent, StringName caption, Kit::Tone tone)
 {
     const auto button = Kit::TextButton(parent, caption, tone).Size(330, 100);
-    button.Caption()->Owner()->Stretch({18, 8, 18, 52});
-    Kit::Text(button->Squeezed, {}, Kit::Outlined).Named("Terms").FontSize(23).Fill({18, 46, 18, 16});
+    button.Caption()->Owner()->Stretch({18, 12, 18, 48});
+    Kit::Text(button->Squeezed, {}, Kit::Outlined).Named("Terms").FontSize(23).Fill({18, 48, 18, 16});
     return button;
 }
 

@@ -35,7 +35,7 @@ void BuildOffer(Ref<ShopPanel> panel, Node shelf, std::size_t number)
 void BuildCurrency(Ref<ShopPanel> panel, Node grid, const std::string& productID, const char* picture, Color light)
 {
     const auto card = Wares::Card(grid, productID, {196, ShelfHeight / 2});
-    Wares::Showpiece(card->Squeezed, Wares::Art(picture), 108, {0, 42}, light);
+    Wares::Showpiece(card->Squeezed, Wares::Art(picture), 92, {0, 51}, light);
     const auto count = Kit::Text(card->Squeezed, {}, Kit::Outlined).Size(170, 36).At(Anchor::Bottom, {0, 76});
     AddButton(panel, card, productID)->Count = count;
 }
@@ -53,7 +53,8 @@ void BuildLootbox(Ref<ShopPanel> panel, Node shelf, const std::string& productID
 
 void BuildShopPanel(Ref<TopDialog> bar)
 {
-    const float width = std::min(Screen::CanvasSize().x - 60, 1400.0f);
+    // Narrow enough to cut a column, which shows that the shelf goes on.
+    const float width = std::min(Screen::CanvasSize().x - 60, 1240.0f);
     auto [panel, body] =
         Kit::TopBarPanel<ShopPanel>(bar, TopDialog::PanelType::Shop, {.Size = {width, 534}, .Title = StringName::Shop});
     panel->ContainerRT = body.Frame->Parent();

@@ -53,10 +53,7 @@ void BuildOffer(Node parent)
 
     const auto prizes = Kit::Row(Kit::Panel(column, Kit::Skin::Inset).Size(846, 116), 0);
     for (const auto& [name, picture] : Prizes)
-    {
-        const auto prize = Kit::Reward(prizes, GameResourceType(name), 0, 68).FontSize(24);
-        dialog->GameResourceCaption[name] = prize;
-    }
+        dialog->GameResourceCaption[name] = Kit::Reward(prizes, GameResourceType(name), 0, 68).FontSize(24);
 
     dialog->VipSubscriptionTrialDescription = Kit::Text(column).Tint(Kit::Colors::Brass).Height(44);
     Kit::PrimaryButton(column, StringName::VipSubscriptionButton)
