@@ -95,6 +95,9 @@ Ref<LootboxLayout> BuildLayout(Ref<LootboxPanel> panel, const Kind& kind)
     const auto layout = Kit::Box(panel->Owner(), kind.ID).With<LootboxLayout>();
     layout->ID = kind.ID;
     Clip opening("Open");
+    // Keeps the contents legible when there is no backdrop, as over a cluttered location.
+    const Node shadow = Kit::Panel(layout, Kit::Colors::Shade.WithAlpha(0.55f));
+    opening.Animate(shadow, Property::Alpha, {{0, 0}, {0.3f, 1}});
     BuildBox(layout, kind, opening);
 
     Contents contents(panel, layout, opening);

@@ -5,7 +5,9 @@
 #include "Scripts/Shop/Sale/SaleDialog.h"
 #include "Scripts/Shop/Vip/VipDetectiveCaseDialog.h"
 #include "Scripts/Shop/Vip/VipSubscriptionDialog.h"
+#include "Scripts/Story/Research/ResearchDialog.h"
 #include "Tests/Support/StoreRun.h"
+#include "Tests/Support/StoryRun.h"
 
 namespace Lanternfold
 {
@@ -178,6 +180,23 @@ TEST_F(Offers, AVipGetsACaseAtOnceAndThenOneADay)
     Game.Click("Vip");
     Game.Wait(5);
     EXPECT_EQ(Profile::Coins(), 100);
+}
+
+TEST(SaleWindow, TakesThePlaceOfTheResearchWindowAndGivesItBack)
+{
+    StoryRun game;
+    game.StartAt(1, 30);
+    game.Settle();
+    ASSERT_TRUE(ResearchDialog::Instance->IsVisible());
+    Profile::SaleData().Start("Sale1");
+    SaleDialog::Instance->Show();
+    game.Settle();
+    EXPECT_FALSE(ResearchDialog::Instance->IsVisible());
+    EXPECT_TRUE(game.FindControl("Page1/Buy"));
+    game.Back();
+    game.Settle();
+    EXPECT_TRUE(ResearchDialog::Instance->IsVisible());
+    EXPECT_FALSE(SaleDialog::Instance->IsVisible() || UIManager::Blocked());
 }
 
 TEST(PurchaseFlow, AStoreThatCannotBeReachedBlocksNothing)
