@@ -50,7 +50,7 @@ void BuildPigBankButton(const MapSlots& slots)
     const auto bar = Kit::Bar(medal, Kit::Colors::Blue).Size(112, 30).At(Anchor::Bottom);
     button->ProgressBar = bar.Part("Fill");
     button->ProgressBarCaption = bar.Caption();
-    const auto timer = Kit::Text(medal, {}, Kit::Outlined).FontSize(20).Size(112, 26).At(Anchor::Top, {0, 6});
+    const auto timer = Kit::Text(medal, {}, Kit::Outlined).FontSize(20).Size(112, 26).At(Anchor::Bottom, {0, 26});
     timer->Style.Wrap = false;
     button->TimerPanel = timer;
     button->TimerCaption = timer;

@@ -68,6 +68,7 @@ void UIFoodButton::Setup()
     const bool waiting = !owned && Video && !AdsManager::Instance->IsRewardedVideoReady();
     UseButton->SetInteractable(!waiting);
     Picture->Greyed = AdPicture->Get<Image>()->Greyed = waiting;
+    Picture->Owner()->Alpha = waiting ? 0.2f : 1;
     EnergyReward->Owner()->Alpha = waiting ? 0.6f : 1;
     VideoTimer->SetText(waiting ? Localization::Get(StringName::VideoMessage) : "");
 }
