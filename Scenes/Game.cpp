@@ -4,6 +4,7 @@
 #include "Scenes/App/AppScenes.h"
 #include "Scenes/Data/DataScenes.h"
 #include "Scenes/Lobby.h"
+#include "Scenes/Minigames/Minigames.h"
 #include "Scenes/Play/PlayScenes.h"
 #include "Scenes/Services/Services.h"
 #include "Scenes/Story/Story.h"
@@ -17,6 +18,7 @@ void StartGame()
     RegisterDataScenes();
     RegisterServiceScenes();
     RegisterPlayScenes();
+    RegisterMinigameScenes();
     SceneManager::Register(SceneName::Lobby, BuildLobby);
     SceneManager::Register(SceneName::Journal, BuildJournal);
 

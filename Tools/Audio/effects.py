@@ -84,6 +84,18 @@ EFFECTS = {
     "MgWire": (SOFT, lambda: mix((0, 1, metal(1900, 0.03)), (0.02, 0.6, rough(noise(0.16, 2500, 9000), 400)),
                                  (0.02, 0.2, tone(100, 0.13, harmonics=_BUZZ)))),
 
+    # Minigames: the picked lock, the safe and the code terminal play these from sources of their own
+    "MgLockMove": (SOFT, lambda: _ratchet(2300, 2, 0.05)),
+    "MgLockShake": (SOFT, lambda: series([metal(2700 + 180 * (index % 2), 0.07) for index in range(6)], 0.07, 0.65)),
+    "MgLockBar": (SOFT, lambda: mix((0, 0.5, rough(noise(0.18, 900, 3800, 0.4), 140)), (0.15, 1, metal(720, 0.1)))),
+    "MgSafeTurn": (SOFT, lambda: _ratchet(1900, 4, 0.06)),
+    "MgSafeNumber": (NORMAL, lambda: room(mix((0, 1, metal(480, 0.2)), (0, 0.7, thud(130, 0.2)),
+                                              (0.1, 0.5, bell("A5", 0.6))))),
+    "MgPassClick": (SOFT, lambda: mix((0, 0.6, wood(1700, 0.02)), (0.01, 1, tone("D6", 0.06)))),
+    "MgPassDenied": (NORMAL, lambda: series([tone(196, 0.16, harmonics=_BUZZ)] * 3, 0.2)),
+    "MgPassGranted": (NORMAL, lambda: series([tone(note, 0.14, harmonics=(1, 0, 0.2))
+                                              for note in ("D5", "F#5", "A5", "D6")], 0.1)),
+
     # Minigames: weights, tiles, shards, gears and discs
     "Mg7Take": (SOFT, lambda: mix((0, 0.6, noise(0.07, 1500, 5000, 0.4)), (0.03, 1, metal(1250, 0.18)))),
     "Mg7Put": (NORMAL, lambda: mix((0, 1, metal(560, 0.35)), (0, 0.6, thud(160, 0.1)))),
