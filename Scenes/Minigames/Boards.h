@@ -193,7 +193,9 @@ BOOST_DESCRIBE_STRUCT(ShuttersBoard, (GridBoard), (Cover, Symbols))
 struct MinigameBoard
 {
     MinigameType Type = MinigameType::Episode;
+    // The rule: an event step's row of the event texts, or the table that has a row named after the scene.
     std::string LocalizationID;
+    std::string Texts;
     // An episode replaces this backdrop with its own.
     std::string Back = "Art/Kit/Backdrops/desk";
     std::string Picture;
@@ -216,6 +218,6 @@ struct MinigameBoard
     std::optional<ShuttersBoard> Shutters;
 };
 BOOST_DESCRIBE_STRUCT(MinigameBoard, (),
-                      (Type, LocalizationID, Back, Picture, Keys, Safe, Crates, Letter, Wires, Casket, Scales, Mosaic,
-                       Headlight, Gears, Tumblers, Discs, Lock, Memory, Code, Shutters))
+                      (Type, LocalizationID, Texts, Back, Picture, Keys, Safe, Crates, Letter, Wires, Casket, Scales,
+                       Mosaic, Headlight, Gears, Tumblers, Discs, Lock, Memory, Code, Shutters))
 }

@@ -6,6 +6,8 @@
 #include "Scenes/Play/Pause.h"
 #include "Scenes/UI/TopBar.h"
 #include "Scripts/UI/Adaptation/UIBackImage.h"
+#include "Scripts/UI/Localization/Localization.h"
+#include "Scripts/UI/Localization/TextTable.h"
 
 namespace Lanternfold
 {
@@ -77,6 +79,9 @@ void BuildMinigame(Node root, const MinigameBoard& board)
     table->Get<Minigame>()->CompletedEvent.Add(Ref<ParticleSystem>(sparks), [sparks] { sparks->Play(); });
 
     BuildHeader(frame, frame);
+    // For a scene that is opened by itself. The story and the event say it again.
+    frame->Description->SetText(board.Type == MinigameType::Event ? Localization::GetEvent(board.LocalizationID)
+                                                                  : TextTable(board.Texts).Get(root->Name));
     BuildFooter(frame, frame);
     BuildTopBar(stage);
     BuildPause(stage.Popups);

@@ -91,7 +91,7 @@ bool MinigameDialog::IsPartOfGame() const
 {
     if (!DataBase::Instance || !Profile::Exists())
         return false;
-    return IsEvent() ? Profile::EventData() != nullptr : bool(EpisodeScriptConfig::Instance);
+    return IsEvent() ? Profile::EventData() != nullptr : !Profile::ActiveEpisode().MinigameID.empty();
 }
 
 int MinigameDialog::SkipCost() const
@@ -177,13 +177,11 @@ void MinigameDialog::Win(bool wait)
     TimerPanel->SetActive(false);
     PayButton->Owner()->SetActive(false);
     CompleteButton->Owner()->SetActive(false);
-    if (!IsPartOfGame())
+    if (!Profile::Exists())
         return;
 
-    if (IsEvent())
-        Profile::EventData()->CompleteMinigame();
-    else
-        CompleteEpisodeStep();
+    if (IsPartOfGame())
+        IsEvent() ? Profile::EventData()->CompleteMinigame() : CompleteEpisodeStep();
     Sound::Play(SoundName::ResearchComplete);
     StartRoutine(LeaveAfter(wait ? WaitTime : SkipWaitTime));
 }

@@ -114,6 +114,19 @@ TEST(MinigameFrame, RestartBeginsAfreshAndIgnoresALateReportAndClosingLeavesTheC
     EXPECT_EQ(game.Reported("minigame_closed Episode_2 Minigame_Episode_2"), 1);
 }
 
+TEST(MinigameFrame, ASceneOpenedByItselfShowsItsRuleAndChangesNothing)
+{
+    MinigameRun game;
+    SceneManager::Load("Minigame_Episode_2");
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows("Drag each key to the lock it fits."));
+    const int diamonds = Profile::Diamonds();
+    ASSERT_TRUE(game.TapControl("Pay"));
+    EXPECT_TRUE(game.Leaves());
+    EXPECT_EQ(Profile::Diamonds(), diamonds);
+    EXPECT_EQ(Profile::AchievementsData().Get(AchievementType::CompleteMinigame).Amount, 0);
+}
+
 TEST(MinigameFrame, AWinLeavesAnotherPendingClueAlone)
 {
     MinigameRun game;
