@@ -39,6 +39,7 @@ int main(int argc, char** argv)
         Report report;
         MeasureDrawing(display, report);
         MeasureStepping(report);
+        MeasurePlay(display, report);
         Print(report, asJson);
         return 0;
     });

@@ -24,6 +24,8 @@ inline constexpr int BenchHeight = 720;
 void MeasureDrawing(Display& display, Report& report);
 // A scene of 2,000 objects, most of them inactive, stepped without drawing.
 void MeasureStepping(Report& report);
+// Opening the first four locations, and searching them.
+void MeasurePlay(Display& display, Report& report);
 
 template <class Work>
 double MillisecondsOf(const Work& work)

@@ -109,7 +109,7 @@ void BuildLockOut(Node parent)
     const auto dialog = Kit::Overlay<BlockDialog>(parent);
     Kit::Panel(dialog, Kit::Colors::Shade.WithAlpha(0.6f))->RaycastTarget = true;
     Kit::Panel(dialog, Kit::Decor::Vignette).Tint(Kit::Colors::Red.WithAlpha(0.55f));
-    const auto card = Kit::Panel(dialog, Kit::Skin::Plate).Size(640, 170).At(Anchor::Center);
+    const auto card = Kit::Panel(dialog, Kit::Skin::Plate).Size(700, 170).At(Anchor::Center);
     const auto track = Kit::Picture(card, Kit::Decor::Ring, 108).Tint(Kit::Colors::Night).At(Anchor::Left, {34, 0});
     dialog->Dial = Kit::Picture(track, Kit::Decor::Ring, 108).Tint(Kit::Colors::Amber);
     dialog->Dial->Fill = ImageFill::CounterClockwise;

@@ -344,6 +344,17 @@ void GameDialog::WinDailyStage()
         BlackDialog::FadeOut([] { SceneManager::Load(SceneName::DailyChallenge); });
 }
 
+void GameDialog::TestWin()
+{
+    if (!GameOptions::DailyChallenge())
+        return;
+    _State = StateName::Win;
+    DailyChallengeData::Stage = DailyChallengeData::GameCount;
+    DailyChallengeData::RemainingTime = 59.5f;
+    DailyChallengeData::UsedTime = 380;
+    ResultDailyChallengeDialog::Instance->Show();
+}
+
 std::string GameDialog::DailyStageName()
 {
     if (Game().TypeConfig.GameType == LocationGameType::Cards)

@@ -42,6 +42,8 @@ public:
     void OnHint();
     void OnPause();
     void SpawnMissEffect(Vec2 pos);
+    // For developers: ends a daily-challenge run at once.
+    void TestWin();
     // Over a play the top bar shows the diamonds alone.
     static void PrepareTopBar();
     // A daily-challenge stage as analytics know it.

@@ -53,6 +53,7 @@ public:
     void EnableUIItemsCollision() { SetUIItemsCollision(true); }
     void DisableUIItemsCollision() { SetUIItemsCollision(false); }
     Sprite GetIcon(std::string_view id) const;
+    Vec2 GetItemPosition(std::string_view itemID) const { return World->GetItem(itemID)->Position(); }
 
     // For developers: finding without a tap. Not for the pairs mode.
     void Win();

@@ -12,6 +12,7 @@ namespace
 {
 constexpr float EdgeScrollSpeed = 1.6f; // screen heights a second
 constexpr float SizePerWheelNotch = -50;
+constexpr float LongestTap = 0.25f; // seconds
 
 // From 1 at the low edge through 0 between the bands to -1 at the high edge.
 float EdgePull(float position, float lowBand, float highEdge, float highBand)
@@ -132,7 +133,7 @@ void WorldController::OnPointerDown(const PointerEvent& event)
     if (!_HogWorld)
         return;
     if (const auto free = std::ranges::find(_Pointers, false, &PointerData::Used); free != _Pointers.end())
-        *free = {.Used = true, .Id = event.Id, .Position = event.Position};
+        *free = {.Used = true, .Id = event.Id, .PressTime = Time::Now(), .Position = event.Position};
     if (!_Flashlight || IsPinching())
         return;
     _FlashlightOut = !Flashlight->InRadius(event.Position, 1);
@@ -182,6 +183,9 @@ void WorldController::OnWheel(float notches)
 void WorldController::OnFrame()
 {
     if (!_Flashlight || !_Pointers[0].Used || IsPinching())
+        return;
+    // Not under a tap, or its item would have slid away by the time the finger lifts.
+    if (!_Pointers[0].Drag && Time::Now() < _Pointers[0].PressTime + LongestTap)
         return;
     const float height = Screen::Size().y;
     const Vec2 finger = _Pointers[0].Position;

@@ -60,6 +60,7 @@ private:
         bool Used = false;
         int Id = 0;
         bool Drag = false;
+        double PressTime = 0;
         Vec2 Position{0};
         Vec2 Delta{0};
     };

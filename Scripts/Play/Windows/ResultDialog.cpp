@@ -374,6 +374,7 @@ void ResultDialog::OpenStageLootbox()
     const std::string& id = StageConfig(Location().Stage - 1).AwardLootbox;
     const Ref<LootboxPanel> panel = TopDialog::Instance->LootboxPanel;
     TopDialog::Instance->Show();
+    TopDialog::Instance->ShowBack();
     panel->HidedEvent.Add(this, &ResultDialog::Leave);
     panel->Show(id, CustomAnalytics::SourceCompleteStage, false);
 }

@@ -1,6 +1,7 @@
 // Every location that ships can be won by tapping, whatever is asked of it.
 #include "Engine/Core/Strings.h"
 #include "Engine/Scene/SceneManager.h"
+#include "PlayRun.h"
 #include "Scripts/App/Containers/Lookup.h"
 #include "Scripts/App/GameOptions.h"
 #include "Scripts/Data/Config/ConfigFiles.h"
@@ -10,7 +11,8 @@
 #include "Scripts/Data/Config/LocationGameConfig.h"
 #include "Scripts/Data/Profile/LocationData.h"
 #include "Scripts/Data/Profile/Profile.h"
-#include "PlayRun.h"
+#include "Scripts/Play/Modes/GameHogDialog.h"
+#include "Scripts/UI/Localization/TextTable.h"
 #include "Tests/Support/Harness.h"
 
 namespace Lanternfold
@@ -90,6 +92,23 @@ TEST_P(LongLocations, OfTheDailyChallengeAreWonInEveryMode)
             stage.DailyChallengeIndex = index;
             Plays::OpenDailyStage(game, stage);
             ExpectCleanWin(game);
+        }
+    }
+}
+
+TEST_P(LongLocations, HaveNamesThatFitTheListInEveryLanguage)
+{
+    PlayRun game(GetParam(), 720);
+    game.Select(Mode::Words);
+    Plays::Open(game);
+    const Ref<Label> word = GameHogDialog::Instance->Layout->Items.front()->Caption;
+    for (int language = 0; language < int(LanguageType::Count); ++language)
+    {
+        const std::string file = Format("Texts/{0}/Items.json", TextTable::FolderOf(LanguageType(language)));
+        for (const Document& name : ParseJson(*Resources::ReadText(file)).Children)
+        {
+            word->SetText(name.Text);
+            EXPECT_FALSE(word->IsClipped()) << name.Text;
         }
     }
 }
