@@ -3,6 +3,9 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Scenes/App/AppScenes.h"
 #include "Scenes/Data/DataScenes.h"
+#include "Scenes/Features/Album.h"
+#include "Scenes/Features/CaseFile.h"
+#include "Scenes/Features/MostWanted.h"
 #include "Scenes/Lobby.h"
 #include "Scenes/Minigames/Minigames.h"
 #include "Scenes/Play/PlayScenes.h"
@@ -20,6 +23,9 @@ void StartGame()
     RegisterPlayScenes();
     RegisterMinigameScenes();
     SceneManager::Register(SceneName::Lobby, BuildLobby);
+    SceneManager::Register(SceneName::Collection, BuildAlbum);
+    SceneManager::Register(SceneName::MostWanted, BuildMostWanted);
+    SceneManager::Register(SceneName::Jack, BuildCaseFile);
     SceneManager::Register(SceneName::Journal, BuildJournal);
 
     SceneManager::Load(SceneName::Boot);

@@ -1,5 +1,6 @@
 #include "Scenes/Lobby.h"
 
+#include "Scenes/Features/Achievements.h"
 #include "Scenes/Features/CityQuests.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Services/Services.h"
@@ -23,6 +24,7 @@ void BuildLobby(Node root)
 
     // Windows below the top bar
     BuildCityQuests(stage.Windows);
+    BuildAchievements(stage.Windows);
     BuildInviteFriends(stage.Windows);
 
     BuildTopBar(stage);

@@ -1,6 +1,8 @@
 #include "Scenes/UI/TopBar.h"
 
 #include "Engine/Core/Resources.h"
+#include "Scenes/Features/Notifications.h"
+#include "Scenes/Features/Player.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Shop/Shop.h"
 #include "Scripts/UI/Adaptation/NotchLayout.h"
@@ -18,6 +20,8 @@ void BuildPanels(Ref<TopDialog> bar, const Kit::Stage& stage)
     BuildHintPanel(bar);
     BuildEnergyPanel(bar);
     BuildShopPanel(bar);
+    BuildPlayerPanel(bar);
+    BuildBadgePanel(bar);
     BuildLowEnergy(stage.Popups);
     BuildLootboxAbout(stage.Popups);
     BuildLootboxPanel(bar, stage.Popups);
@@ -119,6 +123,8 @@ Ref<TopDialog> BuildTopBar(const Kit::Stage& stage)
     bar->Diamonds = BuildCurrency(bar, row, GameResourceType::Diamond, 184, Element::Diamonds, &TopDialog::OnDiamonds);
 
     BuildPanels(bar, stage);
+    // Whatever scene can pay the player also brings the news of it, in front of every window.
+    BuildNotifications(stage.Tutorial);
     return bar;
 }
 }

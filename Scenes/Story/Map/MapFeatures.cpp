@@ -1,10 +1,10 @@
 #include "Scenes/Story/Map/MapFeatures.h"
 
+#include "Scenes/Features/Reputation.h"
 #include "Scenes/Shop/Offers.h"
 #include "Scenes/Story/Map/MapButtons.h"
 #include "Scenes/Story/Story.h"
 #include "Scripts/Features/Customization/UIOfficeButton.h"
-#include "Scripts/Features/Reputation/UIReputationButton.h"
 #include "Scripts/Shop/DailyChallenge/UIDailyChallengeButton.h"
 #include "Scripts/Shop/DailyGift/UIDailyGiftButton.h"
 #include "Scripts/Shop/Events/UIEventButton.h"
@@ -21,7 +21,7 @@ void BuildMapFeatures(const MapSlots& slots)
 
     map->OfficeButton = MapButton(slots.Bottom, MapArt("office"), MapWords("Office")).With<UIOfficeButton>();
 
-    map->ReputationButton = Kit::Box(slots.Reputation).With<UIReputationButton>();
+    BuildReputation(slots);
 
     BuildOfferButtons(slots);
 

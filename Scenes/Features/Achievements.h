@@ -1,0 +1,9 @@
+// The achievements window.
+#pragma once
+
+#include "Engine/Scene/Object.h"
+
+namespace Lanternfold
+{
+void BuildAchievements(Node parent);
+}
