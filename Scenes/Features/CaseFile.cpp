@@ -7,6 +7,7 @@
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Features/Jack/JackDialog.h"
 #include "Scripts/Story/Tutorial/TutorialDialog.h"
+#include "Scripts/UI/Localization/Localization.h"
 
 namespace Lanternfold
 {
@@ -79,7 +80,11 @@ void BuildVictims(Ref<JackDialog> file, Node page)
         victim->ID = Victims[index];
         victim->Anchor = place.x > 0 ? Anchor::Left : Anchor::Right;
         Kit::Picture(victim, PhotoOf(victim->ID), 168).At(Anchor::Top, {0, -18});
-        Kit::Picture(victim, Kit::Glyph("info"), 28).Tint(Kit::Colors::FadedInk).At(Anchor::Bottom, {0, 18});
+        // A victim's text begins with a line for the name.
+        const std::string& text = Localization::GetMetagame(victim->ID);
+        Kit::Text(victim, text.substr(0, text.find('\n')), Kit::Handwritten)
+            .FontSize(22)
+            .Dock(Anchor::Bottom, 40, {16, 0, 16, 13});
         Kit::Picture(victim, Kit::Decor::Tape, 100).At(Anchor::Top, {0, 40});
         file->VictimPanels.push_back(victim);
     }

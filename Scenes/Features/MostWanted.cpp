@@ -35,7 +35,7 @@ void BuildMostWanted(Node root)
     auto [wall, body] = Kit::FullScreen<MostWantedDialog>(
         stage.Screens, {.Backdrop = Kit::Backdrops::Cork, .Title = StringName::MostWantedTitle});
     wall->Scroll =
-        Kit::WithScrollBar(Kit::ScrollList(body, {.Spacing = 16, .Padding = {0, 14, 0, 70}}).Fill({0, 0, 6, -20}));
+        Kit::WithScrollBar(Kit::ScrollList(body, {.Spacing = 16, .Padding = {0, 114, 0, 70}}).Fill({0, -100, 6, -20}));
 
     int number = 0;
     for (const int places : PlacesInRows)

@@ -47,6 +47,14 @@ def ferry():
             + "".join(path(f"M{70 + 9 * i} {322 + 9 * i}h{210 - 22 * i}", extra=stroke(LAMP, 2, 0.35) + ' stroke-dasharray="14 9"') for i in range(5)))
 
 
+def umbrella():
+    return ('<g transform="rotate(14 200 220)" filter="url(#shadow)">' + linear("silk", "#e0574a", "#8a211c")
+            + path("M200 74V320", extra=stroke(PAPER_DARK, 5)) + path("M200 300V338A22 22 0 0 1 156 338", extra=stroke("#8a5a2e", 13))
+            + path("M60 214Q70 96 200 92Q330 96 340 214Q305 190 270 214Q235 190 200 214Q165 190 130 214Q95 190 60 214Z", "url(#silk)")
+            + path("M130 214Q136 112 200 92Q264 112 270 214M200 92V214", extra=stroke("#5e1513", 2, 0.7))
+            + path("M92 164Q108 124 150 109", extra=stroke("#fff", 5, 0.3)) + "</g>")
+
+
 def glow(x, y, radius):
     return circle(x, y, radius, "url(#glow)")
 
@@ -102,7 +110,7 @@ def cards():
                 view("harbor", 0.6, 2) + fog(250) + glow(200, 170, 190) + rect(0, 40, SIDE, 22, 0, "url(#desk)") + thing("bell", 200, 165, 230, 8) + fog(340),
                 view("harbor", 0) + glow(220, 290, 150) + thing("cat", 230, 275, 210) + thing("fish", 90, 356, 76, 20),
                 view("street", 0.5) + glow(200, 290, 190) + thing("tram", 200, 262, 230) + fog(385),
-                view("street", 0.1, 3) + glow(200, 220, 200) + thing("umbrella-with-rain-drops", 200, 215, 260) + rain())
+                view("street", 0.1, 3) + glow(200, 220, 200) + umbrella() + rain())
 
 
 def pictures():
