@@ -140,6 +140,24 @@ TEST_F(FeatureScreens, TheAlbumOpensAtTheNewestCardWhichIsLiftedTurnedAndPutBack
     EXPECT_EQ(Profile::CollectionsData().Page, 2);
 }
 
+TEST_F(FeatureScreens, EveryCardHasItsPictureAndItsTextsFitInEveryLanguage)
+{
+    Game.OpenMap();
+    SceneManager::Load(SceneName::Collection);
+    Game.Settle();
+    const auto card = CollectionsDialog::Instance->Cards[0];
+    for (int language = 0; language < int(LanguageType::Count); ++language)
+    {
+        Profile::SetLanguageIndex(language);
+        for (const CollectionConfig& config : DataBase::MetagameConfig().CollectionConfigs)
+        {
+            card->Setup(CollectionsDialog::LoadSprite(config.CardID));
+            for (const auto& label : {card->Title1, card->Description, card->FullDescription})
+                EXPECT_TRUE(!label->IsClipped() && label->FittedSize() >= 20) << label->Text();
+        }
+    }
+}
+
 TEST_F(FeatureScreens, AnEmptyAlbumExplainsItselfOnceAndWhenAsked)
 {
     Game.OpenMap();
