@@ -1,7 +1,10 @@
 // Every story text in its real bubble, card or page, in every language, on the narrowest screen.
+#include "Scenes/Play/Windows.h"
 #include "Scripts/App/Globals.h"
 #include "Scripts/Data/Episodes/DefaultEpisodeConfig.h"
 #include "Scripts/Data/Episodes/EpisodeLocalization.h"
+#include "Scripts/Minigames/MinigameDialog.h"
+#include "Scripts/Play/Windows/ClueDialog.h"
 #include "Scripts/Story/Conversation/MessageDialog.h"
 #include "Scripts/Story/Journal/JournalDialog.h"
 #include "Scripts/Story/Popups/PopupDesc.h"
@@ -126,6 +129,27 @@ TEST_P(StoryTextFits, InTheEpisodes)
             }
         EpisodeSplashDialog::Instance->Show(std::vector<std::string>());
         Fits(EpisodeSplashDialog::Instance->Caption, "splash");
+    }
+}
+
+TEST_P(StoryTextFits, OnTheClueCardsAndOverTheMinigames)
+{
+    for (int episode = 1; episode < Profile::EpisodeCount(); ++episode)
+    {
+        Game.LoadEpisode(episode);
+        Game.OpenStage([](const Kit::Stage& stage) { BuildFinds(stage.Windows); });
+        for (const ClueConfig& clue : EpisodeScriptConfig::Instance->Clues)
+        {
+            ClueDialog::Instance->Clue->SetText(EpisodeLocalization::GetClue(clue.ID));
+            Fits(ClueDialog::Instance->Clue, clue.ID);
+        }
+        for (const MinigameConfig& minigame : EpisodeScriptConfig::Instance->Minigames)
+        {
+            Profile::ActiveEpisode().MinigameID = minigame.ID;
+            SceneManager::Load(minigame.ID);
+            Game.Settle();
+            Fits(MinigameDialog::Instance->Description, minigame.ID);
+        }
     }
 }
 
