@@ -37,9 +37,10 @@ int main(int argc, char** argv)
                          .VerticalSync = false,
                          .Hidden = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")});
         Report report;
+        // First: a software rasterizer goes on with the drawing measure's frames for seconds after it.
+        MeasurePlay(display, report);
         MeasureDrawing(display, report);
         MeasureStepping(report);
-        MeasurePlay(display, report);
         Print(report, asJson);
         return 0;
     });

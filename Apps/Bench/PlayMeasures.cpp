@@ -28,6 +28,8 @@ void MeasurePlay(Display& display, Report& report)
         for (const LocationConfig& location : episode.EpisodeLocationConfig.Configs)
         {
             Progress::EnterLobby(game);
+            display.Gather();
+            display.Show();
             Plays::Select(episode.ID, location.ID, LocationGameType::Words);
             loads.push_back(MillisecondsOf([&] {
                 Plays::Open(game);
