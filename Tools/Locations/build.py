@@ -15,8 +15,7 @@ from pathlib import Path
 os.environ.setdefault('OPENBLAS_NUM_THREADS', '1')
 os.environ.setdefault('OMP_WAIT_POLICY', 'passive')
 
-from workshop import HOME, ROOT, catalogue, export, layers, studio  # noqa: E402
-from workshop.fairness import Unfair  # noqa: E402
+from workshop import HOME, ROOT, catalogue, export, fairness, layers, studio  # noqa: E402
 from workshop.recipe import recipes  # noqa: E402
 
 STAMPS = HOME / 'rendered.json'
@@ -31,6 +30,8 @@ def make(name, drafts):
     recipe, started = recipes()[name], time.process_time()
     try:
         scene, items = recipe.stage()
+        if not drafts:  # refuse a bad layout before the long part; a draft is drawn anyway, to show what is wrong
+            fairness.check(name, items, {item.name: 1 for item in items}, len(items) - len(recipe.searches))
         painter = layers.Painter(scene, layers.DRAFT if drafts else layers.FINAL)
         cutouts = [painter.cutout(item) for item in items if len(item.x)]
         if drafts:
@@ -38,7 +39,7 @@ def make(name, drafts):
         cutouts = layers.choose(recipe, cutouts)
         if not drafts:
             export.write_location(recipe, painter, cutouts)
-    except Unfair as fault:
+    except fairness.Unfair as fault:
         return str(fault)
     print(f'{name}: {len(cutouts)} items, {time.process_time() - started:.0f} s of processor time', flush=True)
     return None

@@ -41,7 +41,7 @@ vec3 Shade(const View& view, const Hit& hit, const Lighting& light, vec3 ray)
     const float smooth = 1 - surface.Roughness;
     const float edge = Fresnel(surface.Normal, ray, 4) * smooth * smooth * smooth;
     const float open = std::min(1.0f, Luminance(light.Bounced()) / (Luminance(view.Ambient) + 1e-5f));
-    const vec3 sheen = Sheen(view, glm::reflect(ray, surface.Normal)) * open;
+    const vec3 sheen = Sheen(view, glm::reflect(ray, surface.Normal)) * open * Ramp(0, 0.18f, surface.Roughness);
     const vec3 paint = surface.Colour * diffuse + 0.045f * gloss + (0.05f * smooth + edge) * light.Reflected();
     const vec3 metal = surface.Colour * (0.7f * gloss + light.Reflected() + 0.6f * sheen + 0.1f * diffuse);
     return glm::mix(paint, metal, surface.Metal) + surface.Glow;

@@ -66,7 +66,7 @@ rabbit rabbit .28 stand 0 0 60 wild stage garden
 roast_chicken roasted-chicken .28 stand 0 0 0 food
 baseball_cap casquette .26 stand 0 0 50 sport street
 straw_hat chapeau .34 stand 0 0 0 wear garden sea
-sock chaussette .26 hang 0 0 0 wear any
+sock chaussette .26 drape 0 0 0 wear any
 wristwatch montre-with-pose .12 stand 0 0 0 wear office
 saw scie-egoine .5 hang 0 0 0 tool wild
 sticky_tape rouleau-de-ruban-adhesif .13 stand 0 0 0 tool office
@@ -81,7 +81,6 @@ fan tableFan .36 stand 0 0 0 office lab
 grinder meuleuse-electrique .42 stand 0 0 60 clue
 bolt_cutter pince-coupante .6 hang 0 0 0 clue
 steak steak .26 stand 0 0 0 clue
-wine_bottle wine_bottle .32 stand 0 0 0 clue
 '''
 
 for name, source, size, pose, x, y, z, *themes in map(str.split, TABLE.strip().splitlines()):
@@ -127,6 +126,7 @@ coat_hanger clothes hanging-clothes1 hanging-clothes2
 telephone smartphone pay_phone
 cassette video_tape tape_player
 mirror hand_mirror
+hand_mirror magnifying_glass
 cigarettes cigarette_butt
 basket shopping-basket
 bucket buckets

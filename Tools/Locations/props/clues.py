@@ -45,7 +45,7 @@ clue(.24, name='framed_photograph')(lambda: framed(13, 17, 'photograph:male02', 
 clue(.36, 'hang', 'map')(lambda: sheet(lambda u, v: (u * 30, v * 21, abs(u * 4 % 2 - 1) * 1.2), picture('chart'), 5, 2))
 clue(.4, 'hang', 'mine_plan')(lambda: leaf_of_paper(30, 22, 'blueprint:#2c6c48'))
 clue(.28, 'lean', 'magazine')(lambda: box(19, 26, .5, WHITE) + card(18, 20, picture('seascape', .3)).at(0, -2.4, .52) + box(19, 5, .54, RED).at(y=10.5))
-clue(.6, 'wall', 'portrait')(lambda: framed(36, 48, 'portrait:female02:#2c7c48', edge=5))
+clue(.6, 'wall', 'portrait')(lambda: framed(36, 48, 'portrait:female02:#6c5838:#30a860', edge=5))
 clue(.55, 'wall', 'angel_painting')(lambda: framed(34, 44, 'portrait:angel:#34507c', edge=4))
 clue(.6, 'wall', 'ferry_painting')(lambda: framed(48, 34, 'portrait:ferry:#5c88a0', OAK, 4))
 clue(.6, 'wall', 'mirror')(lambda: (ring(15, 2, GOLD) + ball(1.6, GOLD).at(17).around(18) + disc(15, PLASTIC('#a4c0c8', rough=.03, metal=.5))).scale(.75, 1, 1))
@@ -108,7 +108,7 @@ def _coat(cloth, length, trim=BLACK):
 
 for name, cloth, length in (('work_jacket', CLOTH('#38844c'), 50), ('tweed_jacket', plaid('#b89460', '#8c6c44', .06), 52), ('orange_coat', CLOTH('#ec6c14'), 62),
                             ('clown_coat', checker('#e0b020', '#c82860', .7), 60), ('grey_coat', CLOTH('#94969c'), 72), ('doctor_coat', CLOTH('#eceee8'), 72)):
-    clue(length * .0145, 'hang', name)(functools.partial(_coat, cloth, length))
+    clue(length * .0145, 'drape', name)(functools.partial(_coat, cloth, length))
 
 
 def _case(hide, strap):
@@ -120,6 +120,12 @@ clue(.5, name='black_suitcase')(lambda: _case(PLASTIC('#24262a'), SILVER))
 clue(.38, name='veterinary_case')(lambda: first_aid_kit(STEEL('#d0d4d8', metal=.5), PAINT('#20a048')))
 clue(.4, name='satchel')(lambda: box(32, 11, 24, CLOTH('#b88c48'), 3) + box(32.6, 12, 13, LEATHER, 2.6).at(z=12) + box(3, 12.6, 7, BRASS).row(2, 18).at(z=9) + tube([(-16, 0, 20), (-11, 0, 35), (11, 0, 35), (16, 0, 20)], .9, LEATHER))
 clue(.5, 'lean', 'package')(lambda: box(34, 44, 5, CARDBOARD('#b88c54')) + box(34.4, .7, 5.3, WHITE) + box(.7, 44.4, 5.3, WHITE) + ring(2.4, .35, WHITE).at(2.4, 0, 5.4).mirrored())
+
+
+@clue(.32)
+def wine_bottle():
+    glass = lathe([(0, 0), (3.8, 0), (3.8, 18), (3, 21), (1.4, 23.5), (1.4, 30)], CHINA('#3c0c18'))
+    return glass + lathe([(3.85, 5), (3.85, 14)], picture('label:#8c1424')) + cyl(1.5, 4, RED).at(z=26) + cyl(1.1, 3, PINE).at(z=30)
 
 
 @clue(.9)
@@ -134,9 +140,9 @@ def sleeping_dog():
 
 clue(.42, name='cat')(lambda: model('cat').repaint(lambda m: m('#f09040')).turn(25))
 clue(.22, 'lean', 'dart')(lambda: rod((-4, 0), (5, 0), 1, SILVER) + rod((5, 0), (11, 0), (.3, .08), SILVER) + join(rod((-4, 0), (-10, 2), (.5, 1, .3), CLOTH('#e81c24')).rot(x=a) for a in range(0, 360, 45)))
-clue(1, 'lie', 'tire_print')(lambda: box(1.6, 7, .5, EARTH('#4c3c28')).turn(-28).at(y=3.6).row(15, 3.4) + box(1.6, 7, .5, EARTH('#4c3c28')).turn(28).at(1.7, -3.6).row(15, 3.4))
+clue(1, 'lie', 'tire_print')(lambda: box(1.7, 7, .12, EARTH('#3c2e1c')).turn(-28).at(y=3.6).row(15, 3.4) + box(1.7, 7, .12, EARTH('#3c2e1c')).turn(28).at(1.7, -3.6).row(15, 3.4))
 clue(.8, 'lie', 'footprints')(lambda: join((egg(4.4, 7.6, .4, EARTH('#a88450')).at(y=4) + box(6, 5, .4, EARTH('#a88450'), .2).at(y=-7.4)).turn(-80).at(i * 19, i % 2 * 11) for i in range(3)))
-clue(.9, name='fresh_earth')(lambda: lump(90, 55, 15, EARTH('#8c6038', tile=.8), .18) + join(lump(9, 8, 6, EARTH('#8c6038'), seed=i).at(x, y * .62) for i, (x, y) in enumerate(arc(44, 0, 330, 11))))
+clue(.9, name='fresh_earth')(lambda: lump(90, 55, 22, EARTH('#8c7444', tile=.8), .18) + join(lump(9, 8, 6, EARTH('#8c7444'), seed=i).at(x, y * .62) for i, (x, y) in enumerate(arc(44, 0, 330, 11))))
 
 
 def _bunch(keys):
@@ -146,7 +152,7 @@ def _bunch(keys):
 clue(.22, 'hang', 'keys')(lambda: _bunch([key(), key().paint(SILVER), key().paint(COPPER)]))
 clue(.22, 'hang', 'master_keys')(lambda: _bunch([key().paint(SILVER), *(tube([(0, 8), (0, -7), (x, -9), (x, -7)], .5, SILVER, False) for x in (1.6, -2))]))
 clue(.18, 'hang', 'car_key')(lambda: box(4.4, 4.4, 1.4, BLACK, .6) + slab([(-.9, 0), (-.9, -9), (.4, -9), (1.2, -7), (.5, -6), (1.2, -5), (.9, 0)], .5, SILVER) + ring(1.8, .2, SILVER).at(0, 3.4, .7) + rod((0, 5, 1), (3, 11, 1), 1.8, CARDBOARD('#d0a468')))
-clue(.14, 'hang', 'bracelet')(lambda: links(arc(5, -90, 280, 10), 1.4, SILVER) + thing('anchor').shape.paint(SILVER).fit(5).at(y=-7.4))
+clue(.14, 'drape', 'bracelet')(lambda: links(arc(5, -90, 280, 10), 1.4, SILVER) + thing('anchor').shape.paint(SILVER).fit(5).at(y=-7.4))
 clue(.17, 'hang', 'pocket_watch')(lambda: cyl(5, 1.6, GOLD) + disc(4.3, picture('dial')).at(z=1.62) + ball(.9, GOLD).at(0, 5.6, .8) + links([(0, 6, .8), (3, 10, .5), (8, 7, .5), (8, -1, .5)], 1.1, GOLD))
 clue(.6, name='chain')(lambda: links([((15 - t) * math.cos(t), (15 - t) * math.sin(t), 2 + t * .45) for t in np.linspace(0, 10, 16)], 4.4, STEEL) + thing('padlock').shape.fit(13).at(19, -7))
 clue(.46, name='rope')(lambda: coil(15, 1.6, 5, 12, ROPE('#d0b478')) + tube([(15, 0, 13), (19, -6, 6), (16, -17, 1.6), (4, -21, 1.6)], 1.6, ROPE('#d0b478')))

@@ -98,7 +98,7 @@ def luggage(seed=0, count=3):
 
 def wheelbarrow(tin=rusty('#486c58')):
     tub = lathe([(0, .3), (.3, .3), (.46, .54), (.48, .54), (.31, .28), (0, .28)], tin, 4).turn(45).scale(1.35, .95, 1)
-    frame = beam((.6, .06, .17), (-.9, .27, .46), .035, DRIFTWOOD) + rod((-.3, .19, .33), (-.34, .22, 0), .014, IRON)
+    frame = beam((.6, .06, .17), (-.9, .27, .32), .035, DRIFTWOOD) + rod((-.3, .19, .26), (-.34, .22, 0), .014, IRON)
     return tub + frame + frame.scale(1, -1, 1) + (ring(.15, .025, IRON) + box(.3, .015, .015, IRON).around(4)).upright().at(.6, 0, .175)
 
 

@@ -84,7 +84,7 @@ def inkwell():
     return (box(8, 8, 6, CHINA('#1c2c6c'), 1.2) + cyl(2.4, 2, BRASS).at(z=6) + rod((0, 0, 7), (6, 0, 20), (.4, .75, .3), RED))
 
 
-@findable('office wear any', .19, 'hang')
+@findable('office wear any', .19, 'drape')
 def medal():
     return (slab([(-3, 14), (3, 14), (3, 7), (0, 4), (-3, 7)], .3, CLOTH('#b42020')) + box(1.6, 9, .36, CLOTH('#eee')).at(y=9.5)
             + cyl(4.4, .6, GOLD) + slab(star(5, 3.4, 1.4), 1, GOLD('#fff0a0')))
@@ -136,7 +136,7 @@ def hand_fan():
     return folds + join(rod((0, 0), (7, 0), .3, BONE).turn(a) for a in range(20, 161, 20)) + tube(arc(17, 20, 160), .35, GOLD)
 
 
-@findable('wear stage antique', .22, 'hang')
+@findable('wear stage antique', .22, 'drape')
 def necklace():
     line = curve([(0, 10), (5, 6), (6, -2), (0, -9), (-6, -2), (-5, 6)], 5, True)
     return join(ball(.95, CHINA('#f4ece0'), 10).at(x, y) for x, y in line) + egg(1.6, 2.3, 1, CHINA('#c01830')).at(y=-11.6)
@@ -164,7 +164,7 @@ def bow_tie():
     return slab([(1, .8), (6, 3.2), (6.6, 0), (6, -3.2), (1, -.8)], 1.2, plaid('#d02828', '#801414', .04), round=.5).mirrored() + box(2.4, 2.6, 1.7, CLOTH('#d02828'), .7)
 
 
-@findable('wear office', .42, 'hang')
+@findable('wear office', .42, 'drape')
 def necktie():
     return slab(symmetric([(0, -20), (4, -15), (1.2, 13), (2.6, 18), (0, 18)]), .6, striped('#2c50a0', '#d8b848', .05)) + box(3.4, 4, 1.4, CLOTH('#2c50a0'), .6).at(y=15.5)
 

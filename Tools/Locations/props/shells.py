@@ -35,7 +35,7 @@ class Room:
         self.scene, self.width, self.depth, self.height = scene, width, depth, height
         self.walls, self.trim, self.dado, self.panelled = walls, trim, dado, panelled
         self.openings = {'back': [], 'left': [], 'right': []}
-        scene.put(block(-width / 2 - .2, width / 2 + .2, -depth, .2, -.2, 0, floor), role='bare' if floor is WATER else 'solid')
+        scene.put(block(-width / 2 - .2, width / 2 + .2, -depth, .2, -.2, 0, floor), role='bare' if floor.texture == WATER.texture else 'solid')
         scene.put(block(-width / 2, width / 2, -depth - .2, -depth, 0, height + 3, walls))
         if ceiling:
             scene.put(block(-width / 2 - .2, width / 2 + .2, -depth, .2, height, height + .2, ceiling), role='bare')

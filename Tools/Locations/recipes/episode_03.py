@@ -77,9 +77,9 @@ def garage(s):
     s.on(monitor('#c8d8e0'), 2.35, -.4, -25)
     r.fix('back', thing('security_camera').shape.upright(), .2, 2.3)
     r.stand('right', shelves(1.7, 1.9, 'paint_cans boxes scrap', rusty('#a86828'), .5, 4, back=False), -1.7)
-    for x, y, z, turn in ((-2.3, -.7, 0, 5), (-2.3, -.7, .4, -6), (-2.25, -.7, .8, 10), (-1.62, -.75, 0, -4), (-1.65, -.72, .4, 8), (-1.9, -1.35, 0, 20)):
+    for x, y, z, turn in ((-2.4, -.7, 0, 5), (-2.4, -.7, .4, -6), (-2.38, -.7, .8, 10), (-1.68, -.75, 0, -4), (-1.7, -.72, .4, 2), (-1.9, -1.35, 0, 20)):
         s.put(crate(material=PINE('#a88858')), x, y, turn, z)
-    s.put(tyres(3), -.25, -.55)
+    s.put(tyres(3), -.1, -.5)
     s.put(tyres(2), -1.65, -2.15)
     s.put(cabinet(.85, .5, .85, PAINT('#a82820'), 1, 5, RUBBER, STEEL), 1.45, -2.3, -35)
     s.put(pallet(3), -.25, -1.85, 15)
@@ -87,7 +87,7 @@ def garage(s):
     s.put(puddle(1, .6), .7, -1.1, role='soft')
     s.put(strip_light(3.2, drop=.45), 1.4, -.9, z=3.1)
     s.put(bare_bulb(.7, 2.6, caged=True), -.8, -1.7, z=3.1)
-    s.put('step-ladder-metal', -.65, -.45, 20, role='bare')
+    s.put('step-ladder-metal', -1.0, -.55, 10, role='bare')
     s.put(box(.7, .02, .95, PAPER) + bill(.68, .93, 'poster:toy_car:#28587c').at(0, -.01, .475), 2.98, -.45, -90, 1.3)
     r.fix('back', join(thing(name).shape.upright().at(k * .24, -.01, 0) for k, name in enumerate(('wrench', 'pliers', 'paintbrush', 'trowel'))), 1.0, 1.95, .04)
     s.clutter('paint_cans scrap rags tins boxes', 60)

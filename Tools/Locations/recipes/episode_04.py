@@ -72,7 +72,7 @@ def forest_house(s):
     s.sun((-.8, -.4, .5), '#ffc890', .9, .08)
     boarded = box(.85, .06, .8, BLACK) + join(box(1.05, .025, .15, DRIFTWOOD('#9c8c70')).rot(y=a).at(0, -.05, z) for a, z in ((6, .08), (-9, .33), (4, .58)))
     house = (log_wall(4.4, 2.45) + log_wall(4, 2.3).turn(90).at(-2, 1.8, .11) + block(-2, 2, 0, 3.8, 0, 2.4, BOARDS) + gable(4.2, 1.4, 3.8, BOARDS, MOSS, .5).at(z=2.4) + door(DRIFTWOOD('#54442f'), .85, 1.8).at(-.2, -.1, .25)
-             + boarded.at(.95, -.12, 1.1) + block(-2.1, 2.1, -1.15, 0, 0, .25, BOARDS('#6c6450')) + block(-.8, .4, -1.5, -1.15, 0, .12, BOARDS('#6c6450')) + railing(1.4, DRIFTWOOD, .7).at(1.35, -1.08, .25) + storm_lantern(1.6).at(-.95, -.35, 1.65)
+             + boarded.at(.8, -.12, 1.1) + block(-2.1, 2.1, -1.15, 0, 0, .25, BOARDS('#6c6450')) + block(-.8, .4, -1.5, -1.15, 0, .12, BOARDS('#6c6450')) + railing(1.4, DRIFTWOOD, .7).at(1.35, -1.08, .25) + storm_lantern(1.6).at(-.95, -.35, 1.65)
              + beam((-.95, 0, 2.05), (-.95, -.4, 2.05), .03, IRON))
     s.put(house, 1.35, .75, -14, role='wall')
     s.put(woodpile(6, 5), -.15, .45, -14, .25, scale=.85)
@@ -88,14 +88,15 @@ def forest_house(s):
     woods(s, 70, (-16, 3.5, 16, 20), scale=(.9, 1.7))
     s.strew([grass('#586030'), fallen_leaves(), straw('#6c5030')], 600, (-5, -3, 5, 3), below=.11)
     s.strew(fern(), 50, (-5, -2.6, 5, 2), avoid=(-2, -3, 2.3, 1), below=.11)
-    s.hide('ladder', 3.0, .12, -14, 1.15, .9, (80, 0))
+    s.hide('ladder', 2.7, .17, -14, 1.15, .9, (80, 0))
+    s.put(crate(.7, .5, .35), -.75, -1.0, 10)
     s.clutter('stones offcuts tins rope_coil', 40)
 
 
 @location('tool wild occult', 'pickaxe mine_plan hatch', variants=7, dark=True)
 def into_the_house(s):
     s.camera((.6, -4.5, 2.1), (-.1, 0, .68))
-    s.mood('cellar', ambient='#6888a8', key=.062)
+    s.mood('cellar', ambient='#5c88b0', level=.24, key=.058, fill='#a8c0e0')
     r = Room(s, 5.4, 6, 2.7, PLANKS('#54442f', tile=3.4, bump=.03, rough=.85), BOARDS('#5c5040'), BOARDS, None)
     r.beams(4, DRIFTWOOD, .2)
     s.put(cyl(.09, 2.5, BARK).row(2, 3.5) + beam((-1.75, 0, 1.9), (-1.2, 0, 2.5), .1, DRIFTWOOD).mirrored(), 0, -1.1, role='bare')

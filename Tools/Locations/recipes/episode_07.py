@@ -73,7 +73,7 @@ def rental_house(s):
     for x, z, h in ((.1, 2.65, .9), (-2.1, 2.65, 1.2), (2.2, 2.65, .7)):
         r.fix('back', sheet(lambda u, v, h=h: ((u - .5) * .5 + .05 * np.sin(v * 9) * (1 - u), -.006 - .2 * v ** 4 * u, -v * h * (.7 + .3 * u)), wallpaper('#6c4840', '#8c6850'), 8, 16), x, z, role='soft')
     s.put(cot(), -1.95, -1.85, 90)
-    s.put(easel('portrait:female02:#2c7c48', .55, .7), 1.75, -1.1, -25, role='bare')
+    s.put(easel('portrait:female02:#6c5838:#30a860', .55, .7), 1.75, -1.1, -25, role='bare')
     s.put(table(1.3, .75, .72, peeling('#5c7878'), DRIFTWOOD), .95, -2.15, 25)
     s.put(crate(.7, .5, .42), -.7, -2.05, -15)
     s.put(cabinet(.9, .42, .75, peeling('#7c6c50'), 2, 1), 1.25, -.3)

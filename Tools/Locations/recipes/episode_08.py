@@ -1,4 +1,8 @@
 """The Stone Angel."""
+import itertools
+
+from workshop import studio
+
 from ._kit import *
 
 
@@ -16,15 +20,17 @@ def hall(s):
         r.fix('back', painting(.62, .8, texture), x, z)
     r.fix('back', sconce(1.2), 1.5, 2.1)
     sheet_cloth = CLOTH('#c4c0b4', grime=.6)
-    s.put(cloth_over(1.6, .7, .45, sheet_cloth) + cloth_over(1.6, .14, .9, sheet_cloth, seed=2).at(y=.36), -2.15, -1.95, 20)
+    s.put(cloth_over(1.6, .7, .45, sheet_cloth) + cloth_over(1.6, .14, .9, sheet_cloth, seed=2).at(y=.36), -2.45, -2.3, 50)
     s.put(cabinet(1, .5, .55, MAHOGANY, 2, 1) + television(True).at(.12, 0, .55), 2.6, -1.7, -50)
-    s.put(round_table(.65, .72, MAHOGANY), -.5, -2.7)
+    s.put(round_table(.65, .72, MAHOGANY), -.55, -2.85)
     s.put(table(1.1, .55, .6, MAHOGANY, MARBLE), 1.7, -2.75, -25)
     s.put(column(.95, .14, MARBLE) + bust().at(z=.95), 1.3, -.22)
     s.put(chandelier(1.5, 3), -.2, -2.3, z=4.4)
     s.put(cobweb(1), -3.28, -.03, z=4, role='soft')
     s.strew(join(box(.2, .12, .003, PAPER(c)).turn(k * 50).at(k * .07, k % 3 * .06, k * .003) for k, c in enumerate(('#d8d0b8', '#b89868', '#c8ccd0', '#d8d0b8'))).named('post'), 22, (0, -2.4, 3, -1.5), below=.1)
-    s.hide('mattress', 1.45, -.95, -20, scale=.72)
+    s.hide('mattress', 1.5, -.78, -8, scale=.7)
+    s.put(table(1.4, .4, .8, MAHOGANY, MARBLE), -1.3, -1.5)
+    s.on(table_lamp(1.1), -1.8, -1.5)
     s.clutter('boxes papers urn books', 32)
 
 
@@ -57,7 +63,7 @@ def basement(s):
 @location('wear home antique office', 'angel_painting red_book calendar')
 def bedroom(s):
     s.camera((0, -4.5, 2.0), (0, 0, 1.0))
-    s.mood('moonlit', shafts=.007, ambient='#8c8cc8', key=.075, fill='#e0d0e0')
+    s.mood('moonlit', shafts=.004, ambient='#8c8cc8', key=.075, fill='#e0d0e0')
     r = Room(s, 5.8, 6, 3.2, wallpaper('#504468', '#6c5c80'), PARQUET('#5c4030'), trim=PAINT('#c0b8b0'))
     lace, velvet = wallpaper('#d8d4c8', '#a8a098', 'sprigs')(tile=.4), CLOTH('#50284c', rough=.6)
     canopy = (turned_leg(2.35, .045, MAHOGANY).row(2, 1.72).row(2, 0, 2.05) + box(1.85, 2.2, .1, MAHOGANY).at(z=2.35) + drape(1.85, .22, velvet).at(0, -1.03, 2.15) + drape(1.7, 2.3, velvet).at(y=1.15)
@@ -83,6 +89,19 @@ def bedroom(s):
     s.clutter('volumes cosmetics papers', 24)
 
 
+def mosaic(subject, width, height, tile=.036):
+    """A thing's likeness in small tiles, on blue, inside a gold arch."""
+    rows = int(height / tile)
+    pixels, rng, tiles = np.asarray(studio.picture(subject, rows - 6, 5, 0))[::-1], chance(1), []
+    for i, k in itertools.product(range(-rows // 2, rows // 2), range(rows)):
+        inside = min(width / 2 - math.hypot(i * tile, max(0, k * tile - height + width / 2)), (k + .5) * tile)
+        red, _, _, alpha = pixels[k - 3, i + rows // 2 - 3] if 3 <= k < rows - 3 and abs(i) < rows // 2 - 3 else (0,) * 4
+        colours = ('#c8a440',) if inside < tile * 1.5 else ('#203c7c', '#2c5898') if alpha < 128 else ('#e8e4d4',) if red > 160 else ('#a8a494',)
+        if inside > 0:
+            tiles.append(box(tile * .9, .01, tile * .9, CHINA(rng.choice(colours), grime=.5)).at(i * tile, -.005, k * tile))
+    return join(tiles)
+
+
 def tomb(length=2, material=STONE):
     return (box(length + .15, .95, .14, material) + box(length, .8, .7, material) + panel(length / 3 - .1, .42, material, .03).row(3, length / 3).at(0, -.4, .2) + box(length + .14, .94, .11, material, .03).at(z=.7))
 
@@ -97,9 +116,7 @@ def crypt(s):
         r.arch(side, along, .95, 1.5, .8, .3)
         r.fix(side, block(-.6, .6, .42, .5, .6, 2.4, MASONRY('#4c5058')) + block(-.6, .6, -.08, .45, .72, .805, STONE) + block(.48, .6, .2, .5, .6, 2.4, STONE).mirrored() + block(-.6, .6, .2, .5, 2.2, 2.3, STONE), along)
         r.fix(side, stock(.85, .4, 'urn candles', int(along * 3) + 9, .8).at(y=.22) + light(FLAME, .25, reach=1.3).at(0, 0, .3), along, .805)
-    tesserae = join(box(.062, .01, .062, CHINA(('#203c7c', '#2c5898', '#b89838')[2 if abs(math.hypot(i, k - 11) - 5.5) < .8 or abs(i) + abs(k - 11) < 3 or (i * (k - 11) == 0 and abs(i + k - 11) < 8) else (i * k + k) % 2], grime=.6)).at(i * .068, -.005, k * .068)
-                    for i in range(-8, 9) for k in range(21) if k < 13 or math.hypot(i, k - 12) < 8.5)
-    r.fix('back', tesserae, 0, 1.0, role='bare')
+    r.fix('back', mosaic('angel', 1.2, 1.45), 0, 1.0, role='bare')
     s.put(column(2.5, .15).row(2, 1.9), 0, -.22, role='wall')
     s.put(box(1.4, .55, .78, STONE) + box(1.55, .65, .08, STONE).at(z=.78), 0, -.4)
     s.put(tomb(), -1.35, -2.0, 22)

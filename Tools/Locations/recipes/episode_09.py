@@ -84,7 +84,7 @@ def jeweler_house(s):
     s.strew(grass('#587830', .08), 900, (-5, -3.2, -1.5, 2), below=.05)
     s.strew([wildflowers('#e8d060'), wildflowers('#9c88e0')], 60, (-2.8, 1.3, -.3, 1.9), below=.05)
     s.put(table(1.2, .4, .7, WHITE, turned=False, shelf=True), -.35, 1.6, -4)
-    s.put(luggage(3, 2), 1.5, -1.3, 30)
+    s.put(crate(.6, .45, .4, WHITE), 1.45, -1.2, 30)
     s.clutter('flowerpots', 18)
 
 

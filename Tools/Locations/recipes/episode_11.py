@@ -90,7 +90,7 @@ def corridor_lobby(s):
 def hospital_basement(s):
     s.camera((.9, -4.9, 2.0), (-.2, 0, .75))
     s.mood('cellar', ambient='#5890a8', key=.06, level=.17)
-    r = Room(s, 5.8, 6, 3, brick('#5c4c48'), WATER, CONCRETE, None)
+    r = Room(s, 5.8, 6, 3, brick('#5c4c48'), WATER('#90b0b8', metal=.9, tile=2.5, bump=.03), CONCRETE, None)
     deck = CONCRETE('#6c6c68', rough=.35)
     s.put(block(-2.9, 2.9, -1.0, 0, 0, .14, deck) + block(1.3, 2.9, -3, -1.1, 0, .14, deck))
     s.put(boiler(.6, 1.7, rusty('#4c6068'), False), -1.9, -.7, 25, .14, role='wall')
@@ -107,4 +107,6 @@ def hospital_basement(s):
     s.put(oil_drum('#486850'), -2.25, -2.3, z=-.2)
     s.put(bare_bulb(.85, 2.6, '#ff3820', True), -.9, -1.2, z=3)
     s.put(bare_bulb(.8, 2.8, COLD, True), 1.1, -1.9, z=3)
+    r.fix('back', egg(.1, .06, .07, glow(COLD, 12)) + light('#90e0e0', 1.1).at(y=-.25), .85, .75)
+    s.lamp(-.2, -2.4, 1.3, '#90e0e0', .8, radius=.2)
     s.clutter('scrap paint_cans tins rags medicines bricks', 50)

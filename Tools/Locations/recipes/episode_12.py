@@ -26,17 +26,18 @@ def living_room(s):
     s.put(model('shopping-basket').fit(.42) + thing('ball_of_yarn').shape.at(z=.1), -.55, -.75)
     s.put(join(ring(.08 + k * .05, .028, CLOTH(('#8c4438', '#486078', '#b8a478')[k % 3])) for k in range(22)).scale(1.25, .85, .25), .3, -1.5, z=.002)
     s.lamp(.6, -2, 2.3, WARM, 1.5, radius=.25)
+    s.hide('cat', -1.12, -1.25, 0, s.height(-1.12, -1.25, .8))
     s.clutter('crockery books frames flowerpots', 26)
 
 
 @location('toy antique wear music', 'enlarger red_book blue_box', dark=True)
 def attic(s):
     s.camera((-.2, -4.5, 1.85), (0, 0, .95))
-    s.mood('cellar', ambient='#7888b0', key=.068, level=.17)
+    s.mood('cellar', ambient='#6c90b8', key=.068, level=.2, shafts=.006)
     r = Room(s, 6, 6, .9, BOARDS('#6c5c48'), PLANKS('#6c583c', rough=.7), None, None)
     r.roof(2.3, PLANKS('#584834', rough=.8), DRIFTWOOD)
     s.put((ring(.4, .045, DRIFTWOOD) + box(.8, .025, .03, DRIFTWOOD) + box(.025, .8, .03, DRIFTWOOD) + disc(.4, glow('#88b0e8', 1.5, 'plaster'))).upright(), -.2, -.02, z=2.05, role='bare')
-    s.lamp(-.2, -.12, 2.05, MOON, 6, at=(-1, -2.2, 0), cone=26, haze=7)
+    s.lamp(-.2, -.12, 2.05, MOON, 6, at=(-1, -2.2, 0), cone=26, haze=4)
     s.put(box(2.6, .1, .14, DRIFTWOOD).row(3, y=1), 0, -1.55, z=2.45, role='bare')
     s.put(table(2, .7, .8, DRIFTWOOD, turned=False, shelf=True), 1.2, -.45)
     s.put(table(1.4, .75, .72, PAINT('#484440'), turned=False), 1.4, -2.0, -35)

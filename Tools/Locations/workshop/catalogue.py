@@ -12,7 +12,8 @@ _THINGS, _CLUTTER, _FAMILIES = {}, {}, []
 @dataclass
 class Thing:
     """`pose` is 'stand'; 'lie' (flat on its back); 'lean' (may also be propped up); 'hang' (may also hang from a nail);
-    or 'wall' (fixed to a wall). All but 'stand' are modelled lying on their backs, top towards +y."""
+    'drape' (too limp to prop up: lies or hangs); or 'wall' (fixed to a wall).
+    All but 'stand' are modelled lying on their backs, top towards +y."""
     name: str
     themes: tuple
     size: float
@@ -26,7 +27,7 @@ class Thing:
 
     is_flat = property(lambda self: self.pose != 'stand')
     leans = property(lambda self: self.pose in ('lean', 'hang'))
-    hangs = property(lambda self: self.pose in ('hang', 'wall'))
+    hangs = property(lambda self: self.pose in ('hang', 'drape', 'wall'))
     wall_only = property(lambda self: self.pose == 'wall')
     is_big = property(lambda self: self.shape.size.max() > .62 or 'floor' in self.themes)
 

@@ -190,9 +190,13 @@ def seascape(rng, seed=''):
     return _aged(rng, image.filter(ImageFilter.GaussianBlur(1)), .09)
 
 
-def portrait(rng, sitter='female01', ground='#2c3c30'):
-    image = _gradient(ground, '#1c140c')
-    image.alpha_composite(_likeness(sitter, S))
+def portrait(rng, sitter='female01', ground='#2c3c30', dress=''):
+    image, figure = _gradient(ground, '#1c140c'), np.array(_likeness(sitter, S))
+    if dress:  # dyes whatever is grey or black below the chin
+        colour = figure[S // 2 :, :, :3].astype(float)
+        dyed = colour.mean(2, keepdims=True) / 90 * ImageColor.getrgb(dress)
+        figure[S // 2 :, :, :3] = np.where((colour[..., :1] - colour[..., 2:] < 22), np.minimum(dyed, 255), colour)
+    image.alpha_composite(Image.fromarray(figure))
     return _aged(rng, image.filter(ImageFilter.ModeFilter(5)), .07)
 
 

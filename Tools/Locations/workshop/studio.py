@@ -40,7 +40,7 @@ def likeness(subject, size):
     """For paintings and posters: a person's head and shoulders, or the whole of anything else."""
     if 'Reallusion' not in entries().get(subject, {}).get('id', ''):
         return picture(subject, size, turn=-35)
-    shape = shape_of(subject)
+    shape = shape_of(subject).repaint(lambda m: m(shadowless=True))  # coarse faces would shadow themselves in facets
     return _shoot(shape, np.array([0, 0, shape.size[2] - .21]), .56, size, 3, -15)
 
 
