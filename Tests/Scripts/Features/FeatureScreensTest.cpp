@@ -199,7 +199,7 @@ TEST_F(FeatureScreens, AClueIsResearchedForCoinsAndNarrowsTheSuspects)
         Profile::JackData().Setup(4, 1);
         Profile::Data().Coins = 20;
     });
-    Use("Jack");
+    Use("MetagameJack");
     // The first clue takes what there is.
     Use("Research");
     EXPECT_EQ(Profile::Coins(), 0);
@@ -234,7 +234,7 @@ TEST_F(FeatureScreens, TheLastClueOpensTheLastEpisode)
         Profile::ChangeBadges(500, "", "");
     });
     EXPECT_EQ(Profile::GetEpisode(12).EpisodeState, EpisodeState::OpenedRequireJackClues);
-    Use("Jack");
+    Use("MetagameJack");
     Use("Research");
     Use("MessageDialog/Skip");
     EXPECT_EQ(Profile::GetEpisode(12).EpisodeState, EpisodeState::Opened);
