@@ -34,6 +34,15 @@ protected:
         Use(control);
     }
 
+    void HearConversation()
+    {
+        EXPECT_TRUE(Game.WaitUntil([&] {
+            Game.TapControl("MessageDialog/Next");
+            return JackDialog::Instance->IsVisible();
+        }));
+        Game.Settle();
+    }
+
     void GoBack()
     {
         Game.Back();
@@ -204,7 +213,7 @@ TEST_F(FeatureScreens, AClueIsResearchedForCoinsAndNarrowsTheSuspects)
     Use("Research");
     EXPECT_EQ(Profile::Coins(), 0);
     EXPECT_FALSE(JackDialog::Instance->IsVisible());
-    Use("MessageDialog/Skip");
+    HearConversation();
 
     Use("Research");
     EXPECT_EQ(TopDialog::Instance->CurrentPanel(), TopDialog::PanelType::Shop);
@@ -236,7 +245,7 @@ TEST_F(FeatureScreens, TheLastClueOpensTheLastEpisode)
     EXPECT_EQ(Profile::GetEpisode(12).EpisodeState, EpisodeState::OpenedRequireJackClues);
     Use("MetagameJack");
     Use("Research");
-    Use("MessageDialog/Skip");
+    HearConversation();
     EXPECT_EQ(Profile::GetEpisode(12).EpisodeState, EpisodeState::Opened);
     Use("Victims");
     Use("chief");
