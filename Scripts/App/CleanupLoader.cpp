@@ -22,14 +22,23 @@ struct SceneChange
     bool ShowAds = false;
 };
 
+constexpr float CleanupDelay = 0.1f;
+
 SceneChange Change;
-const RunReset ResetChange([] { Change = {}; });
+const RunReset ResetChange([] {
+    Change = {};
+    CleanupLoader::UseCleanupScene = CleanupLoader::AsyncLoad = true;
+    CleanupLoader::CleanupResources = false;
+});
 }
 
 void CleanupLoader::LoadScene(std::string sceneName, bool saveLoadProfile, bool lobby, bool showAds)
 {
     Change = {std::move(sceneName), saveLoadProfile, lobby, showAds};
-    SceneManager::Load(SceneName::CleanupLoader);
+    if (UseCleanupScene)
+        SceneManager::Load(SceneName::CleanupLoader);
+    else
+        LoadNextScene();
 }
 
 void CleanupLoader::LoadLobby(bool saveLoadProfile, bool showAds)
@@ -60,15 +69,33 @@ void CleanupLoader::SynchronizedHandler(bool loadProfile)
     if (Change.Lobby)
         WebLeaderboardManager::Instance->Cleanup();
     if (Globals::AllowAds && Change.Lobby && Change.ShowAds && !GameOptions::DoubleAdCoins)
-        AdsManager::Instance->ShowInterstitial({this, &CleanupLoader::LoadNextScene});
+        AdsManager::Instance->ShowInterstitial({this, &CleanupLoader::Leave});
+    else
+        Leave();
+}
+
+void CleanupLoader::Leave()
+{
+    if (Change.Lobby)
+        LoaderDialog::Instance->Show();
+    if (CleanupResources)
+        StartRoutine(RestAndLoad());
     else
         LoadNextScene();
 }
 
+// There is nothing to unload by hand: the old scene's pictures went with it.
+Routine CleanupLoader::RestAndLoad()
+{
+    co_await Seconds(CleanupDelay);
+    LoadNextScene();
+}
+
 void CleanupLoader::LoadNextScene()
 {
-    if (Change.Lobby)
-        LoaderDialog::Instance->Show();
-    SceneManager::LoadAsync(Change.Target);
+    if (AsyncLoad)
+        SceneManager::LoadAsync(Change.Target);
+    else
+        SceneManager::Load(Change.Target);
 }
 }

@@ -9,6 +9,11 @@ namespace Lanternfold
 class CleanupLoader : public Component
 {
 public:
+    // Switches for chasing a fault in a scene change; the game leaves them alone.
+    static inline bool UseCleanupScene = true;   // off: straight to the target, with no cloud and no interstitial
+    static inline bool CleanupResources = false; // on: a short rest between the old scene's release and the next load
+    static inline bool AsyncLoad = true;
+
     // An interstitial is shown only on the way to the lobby.
     static void LoadScene(std::string sceneName, bool saveLoadProfile, bool lobby, bool showAds);
     static void LoadLobby(bool saveLoadProfile, bool showAds);
@@ -19,6 +24,8 @@ protected:
 private:
     Routine Begin();
     void SynchronizedHandler(bool loadProfile);
-    void LoadNextScene();
+    void Leave();
+    Routine RestAndLoad();
+    static void LoadNextScene();
 };
 }

@@ -7,6 +7,7 @@
 #include "Scripts/App/GameLoader.h"
 #include "Scripts/App/GameOptions.h"
 #include "Scripts/App/Loader.h"
+#include "Scripts/App/LoaderEmpty.h"
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/UI/Dialogs/LoaderDialog.h"
 #include "Scripts/UI/Localization/Localization.h"
@@ -106,6 +107,30 @@ TEST(SceneFlow, TheLaterOfTwoChangesWinsAndOnlyTheLobbyShowsTheBusyIndicator)
     CleanupLoader::LoadLobby(true, false);
     EXPECT_TRUE(game.WaitUntil(busy, 1));
     EXPECT_TRUE(game.WaitForScene("Lobby"));
+}
+
+TEST(SceneFlow, TheSwitchesShortenOrLengthenAChange)
+{
+    ShellRun game;
+    RegisterEmpty("Elsewhere");
+    const auto framesOfAChange = [&game] {
+        game.OpenStage();
+        CleanupLoader::LoadScene("Elsewhere", false, false, false);
+        int frames = 0;
+        for (; frames < 60 && !SceneManager::IsOpen("Elsewhere"); ++frames)
+            game.Step();
+        return frames;
+    };
+    const int usual = framesOfAChange();
+    CleanupLoader::AsyncLoad = false;
+    EXPECT_EQ(framesOfAChange(), usual - 1);
+    CleanupLoader::CleanupResources = true;
+    EXPECT_NEAR(framesOfAChange(), usual + 6, 1);
+    CleanupLoader::UseCleanupScene = false;
+    EXPECT_EQ(framesOfAChange(), 1);
+
+    game.Open([](Node root) { root->Add<LoaderEmpty>(); });
+    EXPECT_TRUE(game.WaitForScene("Loader"));
 }
 
 TEST(SceneFlow, APlayOpensItsLocationUnlessItIsACardGame)
