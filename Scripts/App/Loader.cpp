@@ -20,6 +20,7 @@
 #include "Scripts/Services/Analytics/AppsFlyerManager.h"
 #include "Scripts/Services/Social/FacebookManager.h"
 #include "Scripts/Services/Store/BillingManager.h"
+#include "Scripts/Shop/Lootbox/OwedLootboxes.h"
 #include "Scripts/UI/Localization/Localization.h"
 
 namespace Lanternfold
@@ -90,6 +91,7 @@ void Loader::EpisodeLoadedHandler()
 {
     Localization::Initialize();
     HelperManager::Instance->UpdateLongTimers();
+    OwedLootboxes::GrantAllUnseen();
     AppsFlyerManager::Instance->Subsribe();
     if (!Profile::Data().PrivacyPolicy)
     {

@@ -1,5 +1,6 @@
 #include "Tests/Support/Harness.h"
 
+#include "Engine/Core/Files.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Walk.h"
@@ -143,6 +144,7 @@ void Harness::Quit()
 {
     if (_Application)
         _Application->Quit();
+    _Application.reset();
     Kill();
 }
 
@@ -150,7 +152,15 @@ void Harness::Kill()
 {
     if (_Platform)
         _Now = Clock::Current().Now();
-    _Application.reset();
+    if (_Application)
+    {
+        // Scenes may save as they are taken down, which a killed game has no chance to do.
+        const std::filesystem::path settings = _Options.DataFolder / "settings";
+        const std::string atDeath = Files::Read(settings).value_or("");
+        _Application.reset();
+        if (Files::Read(settings).value_or("") != atDeath)
+            Files::WriteAtomically(settings, atDeath);
+    }
     _Platform.reset();
 }
 

@@ -6,6 +6,7 @@
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Data/Profile/Profile.h"
 #include "Scripts/Shop/Lootbox/LootboxLayout.h"
+#include "Scripts/Shop/Lootbox/OwedLootboxes.h"
 #include "Scripts/UI/Audio/Sound.h"
 #include "Scripts/UI/Dialogs/InputHold.h"
 
@@ -111,6 +112,7 @@ void LootboxPanel::ShowAward(LootboxElement element, Vec2 position)
 
 Routine LootboxPanel::CloseAfterAward()
 {
+    OwedLootboxes::Settle(_Layout->ID);
     Profile::SaveAtEndOfFrame();
     _Hold->Take();
     co_await Seconds(1);
@@ -138,6 +140,7 @@ void LootboxPanel::GiveRemaining()
     if (!box || box->Pending().empty() || !Profile::Exists())
         return;
     box->TakeAll();
+    OwedLootboxes::Settle(_Layout->ID);
     Profile::Save(false);
 }
 }

@@ -1,17 +1,16 @@
 #include "Scripts/UI/TopBar/LootboxInterlude.h"
 
-#include "Scripts/Data/Config/DataBase.h"
-#include "Scripts/Data/Profile/Profile.h"
 #include "Scripts/Shop/Lootbox/LootboxPanel.h"
-#include "Scripts/Shop/Lootbox/OpenLootbox.h"
+#include "Scripts/Shop/Lootbox/OwedLootboxes.h"
 #include "Scripts/UI/TopBar/TopDialog.h"
 
 namespace Lanternfold
 {
 void LootboxInterlude::Add(std::string id, std::string source)
 {
+    OwedLootboxes::Add(id);
     if (!Owner()->IsActive())
-        return GrantUnseen(id);
+        return OwedLootboxes::GrantUnseen(id);
     _Waiting.push_back({std::move(id), std::move(source)});
     if (!IsUnderWay())
         _Routine = StartRoutine(Run());
@@ -22,7 +21,7 @@ void LootboxInterlude::Abandon()
     _Routine.Stop();
     Release();
     for (const Box& box : std::exchange(_Waiting, {}))
-        GrantUnseen(box.ID);
+        OwedLootboxes::GrantUnseen(box.ID);
 }
 
 Routine LootboxInterlude::Run()
@@ -53,20 +52,11 @@ Routine LootboxInterlude::OpenNext()
     const Ref<LootboxPanel> panel = TopDialog::Instance ? TopDialog::Instance->LootboxPanel : nullptr;
     if (!panel || !panel->HasLayout(box.ID))
     {
-        GrantUnseen(box.ID);
+        OwedLootboxes::GrantUnseen(box.ID);
         co_return;
     }
     panel->Show(box.ID, box.Source, false);
     const auto closed = [panel] { return !panel || !panel->IsVisible(); };
     co_await Until(closed);
-}
-
-void LootboxInterlude::GrantUnseen(const std::string& id)
-{
-    if (const LootboxConfig* config = DataBase::MetagameConfig().GetLootboxConfig(id))
-    {
-        OpenLootbox(*config).TakeAll();
-        Profile::Save(false);
-    }
 }
 }

@@ -33,7 +33,6 @@ private:
 
     Routine Run();
     Routine OpenNext();
-    static void GrantUnseen(const std::string& id);
 
     Ref<SimpleAnimationComponent> _Anim;
     std::deque<Box> _Waiting;

@@ -1,3 +1,4 @@
+#include "Engine/UI/Button.h"
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Shop/Energy/EnergyPanel.h"
 #include "Scripts/Shop/Energy/LowEnergyDialog.h"
@@ -37,6 +38,28 @@ protected:
         Game.Wait(2);
     }
 
+    void Relaunch()
+    {
+        Game.Launch();
+        ASSERT_TRUE(Game.WaitForScene("Lobby"));
+    }
+
+    // Opens the shop with empty pockets, and leaves the store's sheet up for that product.
+    void Order(const std::string& product)
+    {
+        Game.OpenMap();
+        Profile::Data().Coins = Profile::Data().Diamonds = 0;
+        DataBase::MetagameConfig().ShopOffer.Items = {{"shop_offer_1", false}};
+        Profile::Save(true);
+        Open(Panel::Shop);
+        const bool isBox = product.starts_with("lootbox");
+        if (isBox)
+            ShopPanel::Instance->ScrollToEnd();
+        Game.Click(product);
+        if (isBox)
+            Game.Click("Buy");
+    }
+
     StoreRun Game;
 };
 }
@@ -61,6 +84,44 @@ TEST_F(StorePanels, AOneTimeOfferIsSavedAsBoughtAndLeavesTheShelf)
     EXPECT_EQ(Profile::Diamonds(), 60);
     EXPECT_EQ(Profile::Data().BoughtShopOffers, std::vector<std::string>{"shop_offer_1"});
     EXPECT_TRUE(Profile::SaleData().MadeCoinOrGemsPurchase);
+}
+
+TEST_F(StorePanels, AKillAtAnyMomentAfterPayingGivesTheGoodsOnce)
+{
+    for (const auto& [product, coins, diamonds] : {std::tuple("Offer1", 1500, 60), {"lootbox_gold", 500, 15}})
+        // The last two find the panel sliding away and the box open.
+        for (const int frames : {0, 1, 2, 40, 150})
+        {
+            SCOPED_TRACE(Format("{0}, {1} frames after paying", product, frames));
+            Order(product);
+            const auto buy = Game.FindControl("Foot/Buy");
+            ASSERT_TRUE(buy);
+            buy->Control->Get<Button>()->ClickedEvent.Raise();
+            Game.Step(frames);
+
+            // The second start shows that the goods are not delivered for ever.
+            for (int start = 0; start < 2; ++start)
+            {
+                Relaunch();
+                EXPECT_EQ(std::pair(Profile::Coins(), Profile::Diamonds()), std::pair(coins, diamonds));
+            }
+        }
+}
+
+TEST_F(StorePanels, ABoughtLootboxIsOwedNoLongerThanItIsFull)
+{
+    for (const bool quit : {false, true})
+    {
+        Order("lootbox_gold");
+        Game.Pay();
+        Game.Click("Coin");
+        if (quit)
+            Game.Quit();
+        else
+            EmptyLootbox();
+        Relaunch();
+        EXPECT_EQ(std::pair(Profile::Coins(), Profile::Diamonds()), std::pair(500, 15)) << quit;
+    }
 }
 
 TEST_F(StorePanels, ABoughtLootboxIsPreviewedAndOpenedWhateverTheBackKeySays)
