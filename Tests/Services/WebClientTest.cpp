@@ -253,5 +253,17 @@ TEST(DeveloperConsole, EveryButtonIsAnsweredByTheLocalServices)
     open("Admin");
     expect({{"Versions", "1.0.0"}});
 }
+
+TEST(DeveloperScenes, TheVideoPlaysToItsEnd)
+{
+    OnlineGame game;
+    const auto logged = [](std::string_view text) {
+        return std::ranges::any_of(Log::Recent(), [text](const LogLine& line) { return line.Text == text; });
+    };
+    SceneManager::Load("VideoTest");
+    game.Wait(1);
+    EXPECT_TRUE(logged("Playing: True") && !logged("VideoEndReached"));
+    EXPECT_TRUE(game.WaitUntil([&] { return logged("VideoEndReached"); }, 60));
+}
 }
 }

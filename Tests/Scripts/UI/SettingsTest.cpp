@@ -1,5 +1,6 @@
 #include "Engine/Media/Audio.h"
 #include "Scenes/UI/Options.h"
+#include "Scripts/App/Globals.h"
 #include "Scripts/App/Utils.h"
 #include "Scripts/UI/Audio/Music.h"
 #include "Scripts/UI/Audio/Sound.h"
@@ -67,6 +68,8 @@ TEST(Settings, TheSwitchesSilenceEffectsAndMusic)
 TEST(Settings, ResettingTheGameAlsoResetsTheMusicAndTheUnitWords)
 {
     ShellRun game;
+    // The new game's opening video would hold the music.
+    Globals::NoVideo = true;
     const int coins = Profile::Coins();
     Profile::ChangeCoins(500, "test", "");
     Profile::SetMusic(false);
