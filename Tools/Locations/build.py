@@ -56,7 +56,9 @@ def make_all(names, drafts, jobs):
             fault = job.exception() or job.result()
             if fault:
                 failed = True
-                print(fault if isinstance(fault, str) else f'{name}: {fault.__cause__ or repr(fault)}', file=sys.stderr, flush=True)
+                print(
+                    fault if isinstance(fault, str) else f'{name}: {fault.__cause__ or repr(fault)}', file=sys.stderr, flush=True
+                )
             elif not drafts:
                 STAMPS.write_text(json.dumps({**json.loads(STAMPS.read_text()), name: source}, indent=2, sort_keys=True) + '\n')
     sys.exit(failed)
@@ -65,7 +67,9 @@ def make_all(names, drafts, jobs):
 def render(options):
     export.write_names()
     rendered = json.loads(STAMPS.read_text())
-    make_all(options.names or [name for name in recipes() if options.all or rendered.get(name) != stamp(name)], None, options.jobs)
+    make_all(
+        options.names or [name for name in recipes() if options.all or rendered.get(name) != stamp(name)], None, options.jobs
+    )
 
 
 def draft(options):
@@ -102,7 +106,9 @@ def main():
     command(render, 'render locations into Content/: those named, or those whose recipe changed', 'names', all=False, jobs=2)
     command(draft, 'quick pictures to look at while composing', 'names', out=Path(ROOT / 'build' / 'drafts'), jobs=2)
     command(backdrop, 'a set without its items', 'name', 'file', width=1920)
-    command(thing, 'one catalogue thing or library model on a transparent ground', 'name', 'file', size=512, pitch=None, turn=-20.)
+    command(
+        thing, 'one catalogue thing or library model on a transparent ground', 'name', 'file', size=512, pitch=None, turn=-20.0
+    )
     command(sheet, 'a contact sheet of things or models; of the whole catalogue if none is named', 'file', 'names')
     options = parser.parse_args()
     options.run(options)

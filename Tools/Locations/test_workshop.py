@@ -13,11 +13,11 @@ from workshop.shapes import box
 
 def stage(places, screen=False):
     scene = Scene('yard')
-    scene.camera((0, -3, 1.6), (0, 0, .3))
-    scene.put(box(20, 20, .1, PLASTER), z=-.1)
+    scene.camera((0, -3, 1.6), (0, 0, 0.3))
+    scene.put(box(20, 20, 0.1, PLASTER), z=-0.1)
     scene.sun((-1, 0, 1))
     if screen:
-        scene.put(box(1, .05, .6, PLASTER), 0, -.5)
+        scene.put(box(1, 0.05, 0.6, PLASTER), 0, -0.5)
     for name, place in places.items():
         scene.hide(name, **place)
     scene.finish()
@@ -32,10 +32,10 @@ class Workshop(unittest.TestCase):
         middle = {'x': 0, 'y': 0}
         for places, screen, contrast, complaint in (
             ({'bucket': middle}, True, 1, '"bucket" shows only'),
-            ({'bucket': {**middle, 'scale': .2}}, False, 1, '"bucket" is too small'),
+            ({'bucket': {**middle, 'scale': 0.2}}, False, 1, '"bucket" is too small'),
             ({'bucket': {'x': 2.1, 'y': 0}}, False, 1, '"bucket" is out of reach'),
-            ({'bucket': middle, 'pumpkin': {'x': 0, 'y': -.25}}, False, 1, '"pumpkin" overlaps "bucket"'),
-            ({'bucket': middle}, False, .01, '"bucket" cannot be told'),
+            ({'bucket': middle, 'pumpkin': {'x': 0, 'y': -0.25}}, False, 1, '"pumpkin" overlaps "bucket"'),
+            ({'bucket': middle}, False, 0.01, '"bucket" cannot be told'),
             ({'bucket': middle}, False, 1, 'only 1 of 40'),
         ):
             with self.subTest(complaint), self.assertRaisesRegex(fairness.Unfair, complaint):

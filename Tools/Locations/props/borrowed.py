@@ -16,7 +16,7 @@ teddy_bear teddyBear .3 stand 0 0 0 toy home any
 marker textMarker .15 lie 0 0 0 office lab
 guitar electricGuitar .8 stand 0 0 0 music stage
 basketball basketball .23 stand 0 0 0 sport street
-umbrella umbrellaFolded .7 stand 0 0 0 wear street
+umbrella umbrellaFolded .6 hang -90 0 0 wear street
 slippers slippers .28 stand 0 0 0 wear home
 bread bread .26 stand 0 0 0 food kitchen wild
 playing_cards cardGame .22 lean 0 0 0 stage toy any
@@ -84,11 +84,14 @@ steak steak .26 stand 0 0 0 clue
 '''
 
 for name, source, size, pose, x, y, z, *themes in map(str.split, TABLE.strip().splitlines()):
-    findable(' '.join(themes), float(size), pose, name)(lambda source=source, turns=(x, y, z): model(source).rot(*map(float, turns)))
-findable('kitchen', .36, 'hang', 'ladle')(lambda: model('kitchen_tool2').paint(COPPER))
-findable('kitchen', .36, 'hang', 'spatula')(lambda: model('kitchen_tool3').paint(SILVER))
+    findable(' '.join(themes), float(size), pose, name)(
+        lambda source=source, turns=(x, y, z): model(source).rot(*map(float, turns))
+    )
+findable('kitchen', 0.36, 'hang', 'ladle')(lambda: model('kitchen_tool2').paint(COPPER))
+findable('kitchen', 0.36, 'hang', 'spatula')(lambda: model('kitchen_tool3').paint(SILVER))
 
-families('''
+families(
+    '''
 coffee_cup paper_cup beer_mug crockery coffee-mug cup trophy
 coffee_pot teapot kettle jug watering_can oil_can
 rocking_horse horse chess_knight
@@ -142,4 +145,5 @@ flask glassware
 light_bulb bare_bulb
 teddy_bear toys
 fan ceilingFan hand_fan
-''')
+'''
+)

@@ -4,111 +4,192 @@ from ._kit import *
 
 @location('wear street wild antique', 'package passport wig smartphone')
 def crashed_car(s):
-    s.camera((.2, -5.0, 2.1), (0, 0, .7))
-    s.mood('moonlit', fog=.04, shafts=.003, ambient='#6898b8')
-    ground(s, MOSS('#3c4828'), .02, 1.2)
-    s.put(box(5, 60, .05, ASPHALT(rough=.2)) + box(.12, 1.3, .052, flaking('#d8d0a0', '#444')).row(20, y=3).at(-.6), 2.7, 0, -22, -.02)
-    s.sun((.5, -.1, .9), power=.9, disc=(.35, 1, .06))
-    saloon = car(CHINA('#402838', grime=.5)).warp(lambda x, y, z: (x, np.where(y < -1.4, y + .3 * np.exp(-x * x * 3) * (-1.4 - y), y), z + .1 * np.exp(-(y + 1.4) ** 2 * 9) * (z > .6)))
-    s.put(saloon + ball(.09, glow('#fff0c8', 30)).at(.62, -1.93, .7), .2, .65, -58, .02, tilt=(0, 3))
-    s.lamp(-1.25, -1.0, .72, '#fff0c8', 5, at=(-4, -2.8, .3), cone=35, haze=9)
-    s.put(bare_tree(8, 2, .036), -1.85, -.3, role='wall')
-    s.put((box(.8, .55, .16, LEATHER('#8c5c30'), .02) + box(.74, .49, .165, plaid('#b8a078', '#7c4030', .08)) + box(.8, .55, .05, LEATHER('#8c5c30'), .02).at(y=.275).rot(x=105).at(0, .29, .16)).named('luggage'), 1.55, -1.25, -25, .03)
-    s.put(trunk(.8, LEATHER('#385048'), height=.4), -1.3, -1.85, 20)
-    s.put(tyres(), .3, -1.9, z=.03, tilt=(4, 0))
+    s.camera((0.2, -5.0, 2.1), (0, 0, 0.7))
+    s.mood('moonlit', fog=0.04, shafts=0.003, ambient='#6898b8')
+    ground(s, MOSS('#3c4828'), 0.02, 1.2)
+    s.put(
+        box(5, 60, 0.05, ASPHALT(rough=0.2)) + box(0.12, 1.3, 0.052, flaking('#d8d0a0', '#444')).row(20, y=3).at(-0.6),
+        2.7,
+        0,
+        -22,
+        -0.02,
+    )
+    s.sun((0.5, -0.1, 0.9), power=0.9, disc=(0.35, 1, 0.06))
+    saloon = car(CHINA('#402838', grime=0.5)).warp(
+        lambda x, y, z: (
+            x,
+            np.where(y < -1.4, y + 0.3 * np.exp(-x * x * 3) * (-1.4 - y), y),
+            z + 0.1 * np.exp(-((y + 1.4) ** 2) * 9) * (z > 0.6),
+        )
+    )
+    s.put(saloon + ball(0.09, glow('#fff0c8', 30)).at(0.62, -1.93, 0.7), 0.2, 0.65, -58, 0.02, tilt=(0, 3))
+    s.lamp(-1.25, -1.0, 0.72, '#fff0c8', 5, at=(-4, -2.8, 0.3), cone=35, haze=9)
+    s.put(bare_tree(8, 2, 0.036), -1.85, -0.3, role='wall')
+    s.put(
+        (
+            box(0.8, 0.55, 0.16, LEATHER('#8c5c30'), 0.02)
+            + box(0.74, 0.49, 0.165, plaid('#b8a078', '#7c4030', 0.08))
+            + box(0.8, 0.55, 0.05, LEATHER('#8c5c30'), 0.02).at(y=0.275).rot(x=105).at(0, 0.29, 0.16)
+        ).named('luggage'),
+        1.55,
+        -1.25,
+        -25,
+        0.03,
+    )
+    s.put(trunk(0.8, LEATHER('#385048'), height=0.4), -1.3, -1.85, 20)
+    s.put(tyres(), 0.3, -1.9, z=0.03, tilt=(4, 0))
     s.put(stump(), -2.5, -1.1)
-    s.put((box(.1, .1, .85, WHITE) + box(.104, .104, .1, glow('#f02810', 1.5)).at(z=.68)).row(6, y=3), 6.7, 4.5, -22, role='bare')
-    s.put(box(1.4, .04, .2, striped('#d8d0c0', '#c02820', .5)).row(2, z=.35).at(z=.45) + beam((0, -.25, 0), (0, 0, 1), .04, WHITE).around(2).row(2, 1.2) + ball(.06, glow('#ffa020', 14)).at(.6, 0, 1.06), 2.85, -.3, -35)
+    s.put(
+        (box(0.1, 0.1, 0.85, WHITE) + box(0.104, 0.104, 0.1, glow('#f02810', 1.5)).at(z=0.68)).row(6, y=3),
+        6.7,
+        4.5,
+        -22,
+        role='bare',
+    )
+    s.put(
+        box(1.4, 0.04, 0.2, striped('#d8d0c0', '#c02820', 0.5)).row(2, z=0.35).at(z=0.45)
+        + beam((0, -0.25, 0), (0, 0, 1), 0.04, WHITE).around(2).row(2, 1.2)
+        + ball(0.06, glow('#ffa020', 14)).at(0.6, 0, 1.06),
+        2.85,
+        -0.3,
+        -35,
+    )
     s.lamp(2.6, -1.2, 1.4, '#ffa850', 2.4)
-    s.lamp(-.5, -2.2, 2.4, WARM, 2, radius=.3)
-    for k, (x, y) in enumerate(((-4.2, 2), (-2, 5), (-6.5, 5), (.8, 8), (9, 7))):
+    s.lamp(-0.5, -2.2, 2.4, WARM, 2, radius=0.3)
+    for k, (x, y) in enumerate(((-4.2, 2), (-2, 5), (-6.5, 5), (0.8, 8), (9, 7))):
         s.put(bare_tree(7, k % 2), x, y, k * 80, role='bare')
     woods(s, 50, (-22, 8, 4, 24))
-    s.strew([grass(), fallen_leaves(), fallen_leaves()], 600, (-6, -3, .2, 3), below=.1)
-    s.strew(fern(), 30, (-5, -2.5, -2.2, 2), below=.1)
-    s.strew(fallen_leaves(), 50, (0, -3, 4, 1), below=.1)
-    s.put(puddle(1.6, .9), 1.2, -2.1, z=.031, role='soft')
+    s.strew([grass(), fallen_leaves(), fallen_leaves()], 600, (-6, -3, 0.2, 3), below=0.1)
+    s.strew(fern(), 30, (-5, -2.5, -2.2, 2), below=0.1)
+    s.strew(fallen_leaves(), 50, (0, -3, 4, 1), below=0.1)
+    s.put(puddle(1.6, 0.9), 1.2, -2.1, z=0.031, role='soft')
     s.clutter('rags papers scrap stones', 30)
 
 
 @location('antique tool stage', 'magnifying_glass portrait')
 def restoration_room(s):
-    s.camera((-.9, -4.4, 2.0), (.3, 0, .95))
-    s.mood('lamplight', ambient='#94b0c8', key=.095, zenith='#48648c', horizon='#90a8c0', stars=0)
-    r = Room(s, 5.8, 6, 3.4, PLASTER('#b0a890'), PLANKS('#94744c', rough=.6), trim=PAINT('#5c6864'))
-    r.arch('back', -.2, 1.5, 2, 1.1)
-    s.put(box(.03, .04, 1.7, IRON).row(4, .3) + box(1.5, .04, .03, IRON).row(4, z=.4), -.2, .1, z=1.1)
-    s.sun((.15, 1, .8), power=2.6, haze=1.5)
-    r.stand('back', cabinet(2, .7, .95, OAK, 2, 7), -.2)
+    s.camera((-0.9, -4.4, 2.0), (0.3, 0, 0.95))
+    s.mood('lamplight', ambient='#94b0c8', key=0.095, zenith='#48648c', horizon='#90a8c0', stars=0)
+    r = Room(s, 5.8, 6, 3.4, PLASTER('#b0a890'), PLANKS('#94744c', rough=0.6), trim=PAINT('#5c6864'))
+    r.arch('back', -0.2, 1.5, 2, 1.1)
+    s.put(box(0.03, 0.04, 1.7, IRON).row(4, 0.3) + box(1.5, 0.04, 0.03, IRON).row(4, z=0.4), -0.2, 0.1, z=1.1)
+    s.sun((0.15, 1, 0.8), power=2.6, haze=1.5)
+    r.stand('back', cabinet(2, 0.7, 0.95, OAK, 2, 7), -0.2)
     r.stand('back', shelves(1.4, 2.2, 'jars jars paint_cans urn', OAK, back=False, seed=4), -2.05)
-    for k, (w, h) in enumerate(((1.1, 1.4), (.85, 1.1), (.6, .8))):
-        frame = box(w, .05, .08, GOLD('#b89040'), .02).row(2, z=h - .08) + box(.08, .05, h, GOLD('#b89040'), .02).row(2, w - .08)
-        r.fix('right', frame.rot(x=-9), -.9 - k * .12, 0, .28 + k * .08, role='bare')
-    s.put(easel(None, .9, .7) + card(.86, .66, picture('seascape:3')).rot(x=83).at(0, .072, 1.1), 1.75, -1.5, -35, role='bare')
-    s.put(easel() + card(.66, .8, picture('landscape:1')).rot(x=83).at(0, .082, 1.175), -2.15, -1.7, 40, role='bare')
-    s.put(column(1.05, .13, MARBLE) + bust('female03').at(z=1.05), 2.4, -.4)
-    s.on(bust('male03'), -1, -.35, 20)
-    s.put(table(2.1, 1, .8, PINE, PLANKS('#a88c60'), False, True), -.35, -2.15, 8)
-    brushes = cyl(.05, .13, CLAY) + join(rod((0, 0, .02), (.05, 0, .3), .005, PINE).turn(a) + egg(.008, .008, .02, BLACK).at(.053, 0, .31).turn(a) for a in range(0, 360, 50))
+    for k, (w, h) in enumerate(((1.1, 1.4), (0.85, 1.1), (0.6, 0.8))):
+        frame = box(w, 0.05, 0.08, GOLD('#b89040'), 0.02).row(2, z=h - 0.08) + box(0.08, 0.05, h, GOLD('#b89040'), 0.02).row(
+            2, w - 0.08
+        )
+        r.fix('right', frame.rot(x=-9), -0.9 - k * 0.12, 0, 0.28 + k * 0.08, role='bare')
+    s.put(
+        easel(None, 0.9, 0.7) + card(0.86, 0.66, picture('seascape:3')).rot(x=83).at(0, 0.072, 1.1), 1.75, -1.5, -35, role='bare'
+    )
+    s.put(easel() + card(0.66, 0.8, picture('landscape:1')).rot(x=83).at(0, 0.082, 1.175), -2.15, -1.7, 40, role='bare')
+    s.put(column(1.05, 0.13, MARBLE) + bust('female03').at(z=1.05), 2.4, -0.4)
+    s.on(bust('male03'), -1, -0.35, 20)
+    s.put(table(2.1, 1, 0.8, PINE, PLANKS('#a88c60'), False, True), -0.35, -2.15, 8)
+    brushes = cyl(0.05, 0.13, CLAY) + join(
+        rod((0, 0, 0.02), (0.05, 0, 0.3), 0.005, PINE).turn(a) + egg(0.008, 0.008, 0.02, BLACK).at(0.053, 0, 0.31).turn(a)
+        for a in range(0, 360, 50)
+    )
     s.on(brushes.named('paintbrush'), -1.15, -2.1)
-    s.on(join((cyl(.04, .025, CHINA) + cyl(.034, .045, CLOTH(c), .004).at(z=.01)).at(k * .095) for k, c in enumerate(('#2848c8', '#d83020', '#e8b820', '#28905c', '#8c4c20'))), -.6, -2.5, 8)
+    s.on(
+        join(
+            (cyl(0.04, 0.025, CHINA) + cyl(0.034, 0.045, CLOTH(c), 0.004).at(z=0.01)).at(k * 0.095)
+            for k, c in enumerate(('#2848c8', '#d83020', '#e8b820', '#28905c', '#8c4c20'))
+        ),
+        -0.6,
+        -2.5,
+        8,
+    )
     s.put(work_lamp(1.9, 4.5), 1.3, -2.7, -130)
-    s.put(pendant(.9, 2.4, WHITE), -1, -1.8, z=3.4)
-    s.put('stool2', .95, -1.3, scale=.8)
-    s.hide('portrait', 1.3, -.02, 0, 1.75, 1.25, (90, 0))
+    s.put(pendant(0.9, 2.4, WHITE), -1, -1.8, z=3.4)
+    s.put('stool2', 0.95, -1.3, scale=0.8)
+    s.hide('portrait', 1.3, -0.02, 0, 1.75, 1.25, (90, 0))
     s.clutter('jars jars rags scrolls paint_cans', 48)
 
 
 @location('tool kitchen occult home', 'photograph chair matches')
 def rental_house(s):
-    s.camera((1.25, -4.2, 2.0), (-.4, 0, .8))
-    s.mood('cellar', ambient='#7890a8', key=.07, level=.18)
-    r = Room(s, 5, 6, 2.8, flaking('#8c8c64', '#8c7c68'), PLANKS('#64543c', rough=.7), trim=peeling('#8c8c7c'))
+    s.camera((1.25, -4.2, 2.0), (-0.4, 0, 0.8))
+    s.mood('cellar', ambient='#7890a8', key=0.07, level=0.18)
+    r = Room(s, 5, 6, 2.8, flaking('#8c8c64', '#8c7c68'), PLANKS('#64543c', rough=0.7), trim=peeling('#8c8c7c'))
     for side, along in (('back', 1.3), ('left', -1.7)):
-        r.window(side, along, 1.1, .95, 1.35, (2, 2))
-        r.fix(side, join(box(1.4, .025, .17, DRIFTWOOD).rot(y=(k * 7) % 11 - 5).at(z=k * .26) for k in range(5)), along, 1.05, .06, role='wall')
-    s.sun((.5, 1, .55), power=6, radius=.008, haze=1.4)
+        r.window(side, along, 1.1, 0.95, 1.35, (2, 2))
+        r.fix(
+            side,
+            join(box(1.4, 0.025, 0.17, DRIFTWOOD).rot(y=(k * 7) % 11 - 5).at(z=k * 0.26) for k in range(5)),
+            along,
+            1.05,
+            0.06,
+            role='wall',
+        )
+    s.sun((0.5, 1, 0.55), power=6, radius=0.008, haze=1.4)
     r.fix('back', fireplace(brick()(tile=1.3), False, 1.4), -1.1)
-    r.fix('back', block(-.6, .6, -.12, 0, 1.14, 2.8, flaking('#94947c', '#74402c')), -1.1, role='wall')
-    for x, z, h in ((.1, 2.65, .9), (-2.1, 2.65, 1.2), (2.2, 2.65, .7)):
-        r.fix('back', sheet(lambda u, v, h=h: ((u - .5) * .5 + .05 * np.sin(v * 9) * (1 - u), -.006 - .2 * v ** 4 * u, -v * h * (.7 + .3 * u)), wallpaper('#6c4840', '#8c6850'), 8, 16), x, z, role='soft')
+    r.fix('back', block(-0.6, 0.6, -0.12, 0, 1.14, 2.8, flaking('#94947c', '#74402c')), -1.1, role='wall')
+    for x, z, h in ((0.1, 2.65, 0.9), (-2.1, 2.65, 1.2), (2.2, 2.65, 0.7)):
+        r.fix(
+            'back',
+            sheet(
+                lambda u, v, h=h: (
+                    (u - 0.5) * 0.5 + 0.05 * np.sin(v * 9) * (1 - u),
+                    -0.006 - 0.2 * v**4 * u,
+                    -v * h * (0.7 + 0.3 * u),
+                ),
+                wallpaper('#6c4840', '#8c6850'),
+                8,
+                16,
+            ),
+            x,
+            z,
+            role='soft',
+        )
     s.put(cot(), -1.95, -1.85, 90)
-    s.put(easel('portrait:female02:#6c5838:#30a860', .55, .7), 1.75, -1.1, -25, role='bare')
-    s.put(table(1.3, .75, .72, peeling('#5c7878'), DRIFTWOOD), .95, -2.15, 25)
-    s.put(crate(.7, .5, .42), -.7, -2.05, -15)
-    s.put(cabinet(.9, .42, .75, peeling('#7c6c50'), 2, 1), 1.25, -.3)
-    r.fix('left', wall_shelf(.8, 'tins bottles', DRIFTWOOD), -.55, 1.45)
-    s.put(bare_bulb(.6, 3), .05, -1.5, z=2.8)
-    s.put(cobweb(.7), -2.48, -.03, z=2.68, role='soft')
-    s.hide('chair', .1, -.7, 25)
+    s.put(easel('portrait:female02:#6c5838:#30a860', 0.55, 0.7), 1.75, -1.1, -25, role='bare')
+    s.put(table(1.3, 0.75, 0.72, peeling('#5c7878'), DRIFTWOOD), 0.95, -2.15, 25)
+    s.put(crate(0.7, 0.5, 0.42), -0.7, -2.05, -15)
+    s.put(cabinet(0.9, 0.42, 0.75, peeling('#7c6c50'), 2, 1), 1.25, -0.3)
+    r.fix('left', wall_shelf(0.8, 'tins bottles', DRIFTWOOD), -0.55, 1.45)
+    s.put(bare_bulb(0.6, 3), 0.05, -1.5, z=2.8)
+    s.put(cobweb(0.7), -2.48, -0.03, z=2.68, role='soft')
+    s.hide('chair', 0.1, -0.7, 25)
     s.clutter('paint_cans tins litter papers rags bottles', 45)
 
 
 @location('antique music occult sea', 'catalog mirror bronze_weight', variants=7)
 def antique_shop(s):
-    s.camera((.25, -4.3, 1.9), (0, 0, 1.05))
-    s.mood('amber', key=.08, ambient='#90a0a8')
-    r = Room(s, 5.4, 6, 3.1, wallpaper('#5c2428', '#7c4034'), PARQUET('#5c3c24'), dado=(WALNUT, .95), panelled=True)
-    r.stand('back', cabinet(1.5, .55, .85, MAHOGANY, 3, 2) + shelves(1.45, 1.55, 'urn crockery urn', MAHOGANY, seed=5).at(0, .1, .85), -1.8)
-    r.stand('back', grandfather_clock(OAK), -.65)
+    s.camera((0.25, -4.3, 1.9), (0, 0, 1.05))
+    s.mood('amber', key=0.08, ambient='#90a0a8')
+    r = Room(s, 5.4, 6, 3.1, wallpaper('#5c2428', '#7c4034'), PARQUET('#5c3c24'), dado=(WALNUT, 0.95), panelled=True)
+    r.stand(
+        'back',
+        cabinet(1.5, 0.55, 0.85, MAHOGANY, 3, 2) + shelves(1.45, 1.55, 'urn crockery urn', MAHOGANY, seed=5).at(0, 0.1, 0.85),
+        -1.8,
+    )
+    r.stand('back', grandfather_clock(OAK), -0.65)
     r.stand('back', shelves(1, 2.3, 'urn volumes crockery', seed=8), 2.1)
-    for x, z, radius in ((-.05, 2.25, .15), (1.25, 2.3, .13), (.6, 2.4, .1)):
+    for x, z, radius in ((-0.05, 2.25, 0.15), (1.25, 2.3, 0.13), (0.6, 2.4, 0.1)):
         r.fix('back', wall_clock(radius, (BRASS, WALNUT)[x > 1]), x, z)
     r.stand('left', 'chest', -1.5, tint='#a87')
-    r.fix('left', painting(.9, .65, 'seascape:4'), -1.4, 1.7)
-    r.fix('right', painting(.6, .8, 'portrait:female03:#503828'), -1.1, 1.8)
-    s.on(table_lamp(1.1, '#e88848', .6), -2.4, -1.1)
-    s.put(cabinet(1.6, .65, .86, WALNUT, 3, 1, LEATHER('#5c2020')), 1.4, -1.9, -18)
+    r.fix('left', painting(0.9, 0.65, 'seascape:4'), -1.4, 1.7)
+    r.fix('right', painting(0.6, 0.8, 'portrait:female03:#503828'), -1.1, 1.8)
+    s.on(table_lamp(1.1, '#e88848', 0.6), -2.4, -1.1)
+    s.put(cabinet(1.6, 0.65, 0.86, WALNUT, 3, 1, LEATHER('#5c2020')), 1.4, -1.9, -18)
     s.on(thing('scales').shape.scale(2.2), 1.85, -1.95, -18)
-    s.put(round_table(.6, .68, cloth=picture('rug:#24405c:#7c2420', 1)(tile=1)), -.95, -2.0)
+    s.put(round_table(0.6, 0.68, cloth=picture('rug:#24405c:#7c2420', 1)(tile=1)), -0.95, -2.0)
     s.put('antiqueChair', -1.75, -2.3, 60)
-    s.put(table(.7, .45, .55, MAHOGANY, MARBLE), -.05, -1.0, 5)
-    s.put(column(.7, .13, MARBLE) + statue('female01', .8, BRASS('#8c7040')).at(z=.7), 1.5, -.75)
-    s.put(trunk(.7, height=.36), .2, -2.15, 10)
+    s.put(table(0.7, 0.45, 0.55, MAHOGANY, MARBLE), -0.05, -1.0, 5)
+    s.put(column(0.7, 0.13, MARBLE) + statue('female01', 0.8, BRASS('#8c7040')).at(z=0.7), 1.5, -0.75)
+    s.put(trunk(0.7, height=0.36), 0.2, -2.15, 10)
     s.put(rug(3, 2.2), 0, -1.7)
-    s.put(chandelier(.75, 3), -.2, -1.7, z=3.1)
-    for x, y, colour in ((.9, -1.2, '#f0a040'), (-1.3, -.9, '#60b890')):
-        s.put(paper_lantern(colour, 2, .12, .55) + light(colour, .3, reach=1.8).at(z=-.9), x, y, z=3.1, role='soft')
-    s.hide('mirror', .05, -.02, 0, 1.55, 1.1, (90, 0))
-    s.change(6, box(.56, .01, 1.85, glow('#ff9838', .6)) + panel(.56, 1.85, WALNUT, .03).at(.28).turn(-28).at(-.28, -.03), .85, -.08)
+    s.put(chandelier(0.75, 3), -0.2, -1.7, z=3.1)
+    for x, y, colour in ((0.9, -1.2, '#f0a040'), (-1.3, -0.9, '#60b890')):
+        s.put(paper_lantern(colour, 2, 0.12, 0.55) + light(colour, 0.3, reach=1.8).at(z=-0.9), x, y, z=3.1, role='soft')
+    s.hide('mirror', 0.05, -0.02, 0, 1.55, 1.1, (90, 0))
+    s.change(
+        6,
+        box(0.56, 0.01, 1.85, glow('#ff9838', 0.6)) + panel(0.56, 1.85, WALNUT, 0.03).at(0.28).turn(-28).at(-0.28, -0.03),
+        0.85,
+        -0.08,
+    )
     s.clutter('urn crockery volumes frames', 40)

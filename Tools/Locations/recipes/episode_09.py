@@ -3,112 +3,209 @@ from ._kit import *
 
 
 def shop_front(width, paint, glow_colour, wares, cloth, seed):
-    window = box(width - 1.5, .02, 1.5, glow(glow_colour, .45, 'stripes:#fff:#ccc')(tile=.8)).at(-.55, -.02, .75) + join((box(width - 1.5, .24, .025, paint).at(z=-.025) + stock(width - 1.6, .4, wares, seed + k, .55)).at(-.55, -.15, .78 + k * .5) for k in range(3))
-    return (panel(width - 1.4, .62, paint, .14).at(-.55, -.1, .1) + window + box(.16, .3, 2.5, paint).row(2, width - 1.35).at(-.55, -.1) + door(paint, .8, 2.1, pane=glow(glow_colour, .5)).at(width / 2 - .55)
-            + box(width, .3, .45, paint).at(0, -.1, 2.4) + awning(width - 1.2, cloth, .7).at(-.55, -.25, 2.85) + light(glow_colour, 1.4, radius=.3).at(-.55, -.7, 2))
+    window = box(width - 1.5, 0.02, 1.5, glow(glow_colour, 0.45, 'stripes:#fff:#ccc')(tile=0.8)).at(-0.55, -0.02, 0.75) + join(
+        (box(width - 1.5, 0.24, 0.025, paint).at(z=-0.025) + stock(width - 1.6, 0.4, wares, seed + k, 0.55)).at(
+            -0.55, -0.15, 0.78 + k * 0.5
+        )
+        for k in range(3)
+    )
+    return (
+        panel(width - 1.4, 0.62, paint, 0.14).at(-0.55, -0.1, 0.1)
+        + window
+        + box(0.16, 0.3, 2.5, paint).row(2, width - 1.35).at(-0.55, -0.1)
+        + door(paint, 0.8, 2.1, pane=glow(glow_colour, 0.5)).at(width / 2 - 0.55)
+        + box(width, 0.3, 0.45, paint).at(0, -0.1, 2.4)
+        + awning(width - 1.2, cloth, 0.7).at(-0.55, -0.25, 2.85)
+        + light(glow_colour, 1.4, radius=0.3).at(-0.55, -0.7, 2)
+    )
 
 
 @location('street food wear sport', 'spider satchel license_plate')
 def videcam(s):
-    s.camera((.1, -5.2, 2.05), (0, 0, 1.05))
-    s.mood('storm', zenith='#141c38', horizon='#3c4870', ambient='#6c88c0', fog=.03, key=.072)
-    ground(s, ASPHALT(rough=.18), .002)
-    s.sun((-.4, -.3, 1), power=.3, radius=.2)
-    upper = [(x, 3.4, .8, 1.2, x % 3 == 0) for x in (-1, 1)]
-    s.put(house_front(3.8, 7, brick(), upper, depth=3.8) + shop_front(3.6, PAINT('#1c4c44'), '#ffc878', 'urn jars', striped('#286050', '#d0c8a8'), 1).at(z=.1), -1.45, 1.15, -32, role='wall')
-    s.put(house_front(3.8, 7, flaking('#a89070'), upper) + shop_front(3.6, PAINT('#6c2028'), '#ff9c88', 'bottles packets', striped('#8c2830', '#d0c8a8'), 5).at(z=.1), 3.3, 2.4, -20, role='wall')
-    s.put(slab([(-6, 1.3), (-.4, -1.75), (.9, -1.6), (1.9, -.4), (7, -1.2), (7, 6), (-6, 6)], .12, MASONRY('#7c7c78', rough=.35, bump=.008), round=.02))
-    s.put(box(.45, 2, .004, flaking('#c8c8c0', '#444')).row(5, .9), 2.4, -2.5, 25, .002, role='soft')
-    s.put(street_lamp(2.9, 7) + thing('security_camera').shape.upright().scale(1.2).at(0, -.04, 2.2) + cobweb(.4).at(.04, -.05, 2.05), .85, -.75, z=.12)
-    s.put(model('kator/scooter').rot(y=72).grounded(), -2.1, -1.2, 100, .02, .9)
-    s.put(thing('traffic_cone').shape.scale(1.4).row(2, .9, .3), 1.9, -1.75, role='bare')
-    s.put('park-trashcan', -2.75, .5, z=.12, scale=.85)
-    s.put('fire-hydrant', -.35, -1.35, z=.12, scale=.85)
-    s.put(bench(1.4, PAINT('#385848')), 2.3, .35, -15, .12)
-    s.put(crate(.7, .5, .45), -.9, -.1, -30, .12)
-    s.put(house_front(12, 8, brick('#4c4048'), [(x, z, .8, 1.2, (x + z) % 3 > 1.5) for x in range(-5, 6, 2) for z in (1, 3.3)]), -8, 9, 20, role='bare')
-    s.strew(fallen_leaves(), 40, (-3, -2.6, 3, 1), below=.2)
+    s.camera((0.1, -5.2, 2.05), (0, 0, 1.05))
+    s.mood('storm', zenith='#141c38', horizon='#3c4870', ambient='#6c88c0', fog=0.03, key=0.072)
+    ground(s, ASPHALT(rough=0.18), 0.002)
+    s.sun((-0.4, -0.3, 1), power=0.3, radius=0.2)
+    upper = [(x, 3.4, 0.8, 1.2, x % 3 == 0) for x in (-1, 1)]
+    s.put(
+        house_front(3.8, 7, brick(), upper, depth=3.8)
+        + shop_front(3.6, PAINT('#1c4c44'), '#ffc878', 'urn jars', striped('#286050', '#d0c8a8'), 1).at(z=0.1),
+        -1.45,
+        1.15,
+        -32,
+        role='wall',
+    )
+    s.put(
+        house_front(3.8, 7, flaking('#a89070'), upper)
+        + shop_front(3.6, PAINT('#6c2028'), '#ff9c88', 'bottles packets', striped('#8c2830', '#d0c8a8'), 5).at(z=0.1),
+        3.3,
+        2.4,
+        -20,
+        role='wall',
+    )
+    s.put(
+        slab(
+            [(-6, 1.3), (-0.4, -1.75), (0.9, -1.6), (1.9, -0.4), (7, -1.2), (7, 6), (-6, 6)],
+            0.12,
+            MASONRY('#7c7c78', rough=0.35, bump=0.008),
+            round=0.02,
+        )
+    )
+    s.put(box(0.45, 2, 0.004, flaking('#c8c8c0', '#444')).row(5, 0.9), 2.4, -2.5, 25, 0.002, role='soft')
+    s.put(
+        street_lamp(2.9, 7)
+        + thing('security_camera').shape.upright().scale(1.2).at(0, -0.04, 2.2)
+        + cobweb(0.4).at(0.04, -0.05, 2.05),
+        0.85,
+        -0.75,
+        z=0.12,
+    )
+    s.put(model('kator/scooter').rot(y=72).grounded(), -2.1, -1.2, 100, 0.02, 0.9)
+    s.put(thing('traffic_cone').shape.scale(1.4).row(2, 0.9, 0.3), 1.9, -1.75, role='bare')
+    s.put('park-trashcan', -2.75, 0.5, z=0.12, scale=0.85)
+    s.put('fire-hydrant', -0.35, -1.35, z=0.12, scale=0.85)
+    s.put(bench(1.4, PAINT('#385848')), 2.3, 0.35, -15, 0.12)
+    s.put(crate(0.7, 0.5, 0.45), -0.9, -0.1, -30, 0.12)
+    s.put(
+        house_front(12, 8, brick('#4c4048'), [(x, z, 0.8, 1.2, (x + z) % 3 > 1.5) for x in range(-5, 6, 2) for z in (1, 3.3)]),
+        -8,
+        9,
+        20,
+        role='bare',
+    )
+    s.strew(fallen_leaves(), 40, (-3, -2.6, 3, 1), below=0.2)
     s.clutter('litter boxes papers bottles notices', 40)
 
 
 @location('tool street toy sport', 'glass_shards cigarette_butt whiskey')
 def junk_yard(s):
-    s.camera((-.3, -5.2, 2.15), (0, 0, .85))
-    s.mood('dusk', zenith='#242c50', horizon='#a86858', fog=.018, key=.075, ambient='#7890b8')
-    ground(s, EARTH('#54483c'), .03)
-    s.sun((.2, 1, .16), '#ff8850', .9, disc=(.2, 1, .02))
-    for k, (paint, x, y, z, turn) in enumerate((('#3c6c8c', -2.6, 1, -.12, 62), ('#b89030', -2.75, 1.2, .78, -110), ('#8c3428', -2.7, 1.3, 1.65, 70), ('#587c5c', 3.2, 2.2, -.1, -60), ('#a8a490', 3.3, 2.4, .8, 115),
-                                                ('#5c4c78', 3.4, 2.5, 1.68, -70), ('#a85828', 1.75, -.45, -.16, -48), ('#486078', -4.5, 7, 0, 80), ('#884030', -4.4, 7, .9, 95))):
+    s.camera((-0.3, -5.2, 2.15), (0, 0, 0.85))
+    s.mood('dusk', zenith='#242c50', horizon='#a86858', fog=0.018, key=0.075, ambient='#7890b8')
+    ground(s, EARTH('#54483c'), 0.03)
+    s.sun((0.2, 1, 0.16), '#ff8850', 0.9, disc=(0.2, 1, 0.02))
+    for k, (paint, x, y, z, turn) in enumerate(
+        (
+            ('#3c6c8c', -2.6, 1, -0.12, 62),
+            ('#b89030', -2.75, 1.2, 0.78, -110),
+            ('#8c3428', -2.7, 1.3, 1.65, 70),
+            ('#587c5c', 3.2, 2.2, -0.1, -60),
+            ('#a8a490', 3.3, 2.4, 0.8, 115),
+            ('#5c4c78', 3.4, 2.5, 1.68, -70),
+            ('#a85828', 1.75, -0.45, -0.16, -48),
+            ('#486078', -4.5, 7, 0, 80),
+            ('#884030', -4.4, 7, 0.9, 95),
+        )
+    ):
         s.put(wreck(paint, k % 3), x, y, turn, z, role='solid' if y < 1.1 else 'bare')
-    s.put(wire_mesh(1.5, 2).row(2, 1.56), .3, 4.4, role='bare')
-    s.put(box(5, .04, 2.1, CORRUGATED('#7c6858')).row(2, 8.2), .3, 4.5, role='wall')
-    s.put(beam((4, 0, 0), (0, 0, 6.5), .35, rusty('#b88820')) + cyl(.02, 2.5, IRON).at(z=4) + cyl(.6, .3, IRON).at(z=3.7), .6, 14, role='bare')
-    s.put(pallet(5), .4, 1.3, 20)
-    s.put(tyres(4), -.75, .6)
+    s.put(wire_mesh(1.5, 2).row(2, 1.56), 0.3, 4.4, role='bare')
+    s.put(box(5, 0.04, 2.1, CORRUGATED('#7c6858')).row(2, 8.2), 0.3, 4.5, role='wall')
+    s.put(
+        beam((4, 0, 0), (0, 0, 6.5), 0.35, rusty('#b88820')) + cyl(0.02, 2.5, IRON).at(z=4) + cyl(0.6, 0.3, IRON).at(z=3.7),
+        0.6,
+        14,
+        role='bare',
+    )
+    s.put(pallet(5), 0.4, 1.3, 20)
+    s.put(tyres(4), -0.75, 0.6)
     s.put(tyres(2), -2.1, -1.75)
     s.put(tyres(1), 1.9, -2.3)
-    s.put(oil_drum('#3c6848'), -1.5, -.75)
-    s.put(oil_drum('#6c3828').scale(1, 1, .85) + fire(.24, 2.4).at(z=.72), -.1, -.2, role='bare')
-    s.put(cabinet(.6, .55, .85, rusty('#b8b4a4'), 1, 3, knob=STEEL), -2.4, -.9, 30)
-    s.put(box(1.4, .75, .04, peeling('#486c7c')).at(z=.4) + tyres(2).scale(.9, .9, 1).row(2, .7), -.5, -1.9, 10)
+    s.put(oil_drum('#3c6848'), -1.5, -0.75)
+    s.put(oil_drum('#6c3828').scale(1, 1, 0.85) + fire(0.24, 2.4).at(z=0.72), -0.1, -0.2, role='bare')
+    s.put(cabinet(0.6, 0.55, 0.85, rusty('#b8b4a4'), 1, 3, knob=STEEL), -2.4, -0.9, 30)
+    s.put(box(1.4, 0.75, 0.04, peeling('#486c7c')).at(z=0.4) + tyres(2).scale(0.9, 0.9, 1).row(2, 0.7), -0.5, -1.9, 10)
     s.put(work_lamp(2.7, 12, COLD, 35), 2.9, -1.9, -95)
-    s.put(puddle(1.3, .7, 3), .8, -1.8, z=.005, role='soft')
-    s.strew(grass('#6c6838'), 160, (-5, -3, 5, 4), below=.08)
+    s.put(puddle(1.3, 0.7, 3), 0.8, -1.8, z=0.005, role='soft')
+    s.strew(grass('#6c6838'), 160, (-5, -3, 5, 4), below=0.08)
     s.clutter('scrap scrap scrap offcuts paint_cans bricks tins', 85)
 
 
 @location('garden sport wear food', 'pink_flowers headlight handbag')
 def jeweler_house(s):
-    s.camera((-.5, -5.2, 2.0), (.1, 0, 1.1))
-    s.mood('dusk', horizon='#f0a088', zenith='#484c90', key=.1, ambient='#a0a8d8')
-    ground(s, MOSS('#4c6830'), .003)
-    s.put(block(-1.4, 6, -5, 1.2, -.1, .012, MASONRY('#a89880', tile=1.3, bump=.005)))
-    s.sun((-1, -.1, .28), '#ffb080', 1.2, .05)
-    stucco = PLASTER('#d0c4ac', grime=.35)
-    porch = (column(2.5, .13, MARBLE).row(2, 2).at(0, -1, .3) + box(2.5, 1.3, .22, stucco).at(0, -.6, 2.8) + block(-1.3, 1.3, -1.25, 0, 0, .3, MARBLE) + block(-1.1, 1.1, -1.6, -1.25, 0, .15, MARBLE)
-             + door(PAINT('#1c3458', rough=.2), 1, 2.1, WHITE, glow('#ffc878', 1)).at(z=.3) + sconce(.9).at(.78, 0, 2).mirrored())
-    s.put(house_front(8, 6, stucco, [(x, z, .95, 1.5, 1.3) for x in (-3.2, -1.9, 2, 3.3) for z in (.9, 3.6)]) + porch, 1.1, 2, -4)
-    s.put(ivy(2.2, 2.2, 4, '#3c6430') + ivy(1.4, 1.6, 5, '#8c78c0').at(.3, -.04), -1.45, 2.15, -4, 3.3, role='soft')
-    s.put(car(STEEL('#b8c0c8', metal=.6, rough=.22, grime=0, bump=0), '02'), 3.3, -.1, -32, .01, role='bare')
-    s.put(model('cafe-table', WHITE), -1.45, -1.75, scale=1.3, z=-.18)
+    s.camera((-0.5, -5.2, 2.0), (0.1, 0, 1.1))
+    s.mood('dusk', horizon='#f0a088', zenith='#484c90', key=0.1, ambient='#a0a8d8')
+    ground(s, MOSS('#4c6830'), 0.003)
+    s.put(block(-1.4, 6, -5, 1.2, -0.1, 0.012, MASONRY('#a89880', tile=1.3, bump=0.005)))
+    s.sun((-1, -0.1, 0.28), '#ffb080', 1.2, 0.05)
+    stucco = PLASTER('#d0c4ac', grime=0.35)
+    porch = (
+        column(2.5, 0.13, MARBLE).row(2, 2).at(0, -1, 0.3)
+        + box(2.5, 1.3, 0.22, stucco).at(0, -0.6, 2.8)
+        + block(-1.3, 1.3, -1.25, 0, 0, 0.3, MARBLE)
+        + block(-1.1, 1.1, -1.6, -1.25, 0, 0.15, MARBLE)
+        + door(PAINT('#1c3458', rough=0.2), 1, 2.1, WHITE, glow('#ffc878', 1)).at(z=0.3)
+        + sconce(0.9).at(0.78, 0, 2).mirrored()
+    )
+    s.put(
+        house_front(8, 6, stucco, [(x, z, 0.95, 1.5, 1.3) for x in (-3.2, -1.9, 2, 3.3) for z in (0.9, 3.6)]) + porch, 1.1, 2, -4
+    )
+    s.put(ivy(2.2, 2.2, 4, '#3c6430') + ivy(1.4, 1.6, 5, '#8c78c0').at(0.3, -0.04), -1.45, 2.15, -4, 3.3, role='soft')
+    s.put(car(STEEL('#b8c0c8', metal=0.6, rough=0.22, grime=0, bump=0), '02'), 3.3, -0.1, -32, 0.01, role='bare')
+    s.put(model('cafe-table', WHITE), -1.45, -1.75, scale=1.3, z=-0.18)
     s.put(model('thonet').paint(WHITE), -2.2, -1.4, 70)
-    s.put(bench(1.4, WHITE), -1.4, .9, 5)
-    s.put(lathe([(.85, 0), (.85, .32), (.9, .32), (.9, .38), (.66, .38), (.66, .2)], MARBLE) + cyl(.67, .28, PUDDLE('#5890a0')) + column(.55, .1, MARBLE) + statue('female01', .85).at(z=.55), -3, .1, 30)
-    s.put(table(1, .55, .42, WICKER, turned=False), .25, -1.9, -8)
-    topiary = lathe([(.14, 0), (.2, .36), (.23, .38), (0, .38)], MARBLE) + model('hedge').fit(.62).at(z=.4)
-    s.put(topiary.row(2, 2.9), 1.05, .45, role='bare')
-    s.put(street_lamp(1.7, 2.4), -.75, -.2)
+    s.put(bench(1.4, WHITE), -1.4, 0.9, 5)
+    s.put(
+        lathe([(0.85, 0), (0.85, 0.32), (0.9, 0.32), (0.9, 0.38), (0.66, 0.38), (0.66, 0.2)], MARBLE)
+        + column(0.55, 0.1, MARBLE)
+        + statue('female01', 0.85).at(z=0.55),
+        -3,
+        0.1,
+        30,
+    )
+    s.put(cyl(0.67, 0.28, PUDDLE('#5890a0')), -3, 0.1, role='bare')
+    s.put(table(1, 0.55, 0.42, WICKER, turned=False), 0.05, -1.9, -8)
+    topiary = lathe([(0.14, 0), (0.2, 0.36), (0.23, 0.38), (0, 0.38)], MARBLE) + model('hedge').fit(0.62).at(z=0.4)
+    s.put(topiary.row(2, 2.9), 1.05, 0.45, role='bare')
+    s.put(street_lamp(1.7, 2.4), -0.75, -0.2)
     for x in (-3.4, -4.6, -5.8):
         s.put('hedge', x, 2.4, scale=1.1, role='bare')
-    woods(s, 14, (-14, 5, -4, 14), ('cypress', 'cypress', 'peachBlossom'), (.7, 1.1))
-    s.strew(grass('#587830', .08), 900, (-5, -3.2, -1.5, 2), below=.05)
-    s.strew([wildflowers('#e8d060'), wildflowers('#9c88e0')], 60, (-2.8, 1.3, -.3, 1.9), below=.05)
-    s.put(table(1.2, .4, .7, WHITE, turned=False, shelf=True), -.35, 1.6, -4)
-    s.put(crate(.6, .45, .4, WHITE), 1.45, -1.2, 30)
-    s.clutter('flowerpots', 18)
+    woods(s, 14, (-14, 5, -4, 14), ('cypress', 'cypress', 'peachBlossom'), (0.7, 1.1))
+    s.strew(grass('#587830', 0.08), 900, (-5, -3.2, -1.5, 2), below=0.05)
+    s.strew([wildflowers('#e8d060'), wildflowers('#9c88e0')], 60, (-2.8, 1.3, -0.3, 1.9), below=0.05)
+    s.put(table(1.2, 0.4, 0.7, WHITE, turned=False, shelf=True), -0.35, 1.6, -4)
+    s.put(crate(0.6, 0.45, 0.4, WHITE), 1.15, -1.35, 30)
+    woods(s, 10, (6, 5, 14, 12), ('cypress', 'peachBlossom'), (0.7, 1.1))
+    s.clutter('flowerpots', 10)
 
 
 @location('wear street food home', 'cigarettes driving_glasses vent_grille')
 def motel(s):
-    s.camera((1.3, -4.1, 1.95), (-.35, 0, .85))
-    s.mood('carnival', ambient='#6c9cb8', key=.075, shafts=.01)
-    r = Room(s, 5, 6, 2.6, wallpaper('#5c8480', '#7c9c88', 'diamonds'), CARPET('#6c5030'), dado=(BOARDS('#7c5430', bump=.002), .95), trim=OAK)
-    r.window('back', .35, 1.7, 1, 1.2, (2, 1), STEEL, slats=1)
-    s.put(block(-6, 6, 3, 3.2, -1, 5, brick('#40303c')) + neon(star(5, .7, .3) + star(5, .7, .3)[:1], '#ff4890', 3).at(-.9, 3, 1.6) + neon([(-.9, 0), (.9, 0), (.6, .25), (.9, 0), (.6, -.25)], '#40d8f0', 1, reach=3).at(-.3, 3, .7), role='bare')
-    s.lamp(1.2, 1.8, 2.6, '#ff4890', 46, radius=.03, haze=2.5)
-    r.fix('back', door(PAINT('#a85830'), .85, 2), 1.95)
-    r.stand('left', bed(1.45, striped('#b86028', '#d8b060', .45), OAK, 1), -1.35)
-    r.stand('left', cabinet(.45, .42, .58, OAK, 1, 2), -.3)
-    s.on(table_lamp(1, '#e8d090'), -2.25, -.3)
-    r.fix('left', painting(.9, .45, 'seascape:5', OAK), -1.35, 1.6)
-    r.stand('back', model('internal-unity-air-conditioning', PAINT('#a8a488')), .35, .5)
-    r.fix('back', wall_shelf(.9, 'linen'), -1.3, 1.35)
-    r.stand('right', cabinet(1.5, .5, .72, OAK, 3, 3), -1.5)
+    s.camera((1.3, -4.1, 1.95), (-0.35, 0, 0.85))
+    s.mood('carnival', ambient='#6c9cb8', key=0.075, shafts=0.01)
+    r = Room(
+        s,
+        5,
+        6,
+        2.6,
+        wallpaper('#5c8480', '#7c9c88', 'diamonds'),
+        CARPET('#6c5030'),
+        dado=(BOARDS('#7c5430', bump=0.002), 0.95),
+        trim=OAK,
+    )
+    r.window('back', 0.35, 1.7, 1, 1.2, (2, 1), STEEL, slats=1)
+    s.put(
+        block(-6, 6, 3, 3.2, -1, 5, brick('#40303c'))
+        + neon(star(5, 0.7, 0.3) + star(5, 0.7, 0.3)[:1], '#ff4890', 3).at(-0.9, 3, 1.6)
+        + neon([(-0.9, 0), (0.9, 0), (0.6, 0.25), (0.9, 0), (0.6, -0.25)], '#40d8f0', 1, reach=3).at(-0.3, 3, 0.7),
+        role='bare',
+    )
+    s.lamp(1.2, 1.8, 2.6, '#ff4890', 46, radius=0.03, haze=2.5)
+    r.fix('back', door(PAINT('#a85830'), 0.85, 2), 1.95)
+    r.stand('left', bed(1.45, striped('#b86028', '#d8b060', 0.45), OAK, 1), -1.35)
+    r.stand('left', cabinet(0.45, 0.42, 0.58, OAK, 1, 2), -0.3)
+    s.on(table_lamp(1, '#e8d090'), -2.25, -0.3)
+    r.fix('left', painting(0.9, 0.45, 'seascape:5', OAK), -1.35, 1.6)
+    r.stand('back', model('internal-unity-air-conditioning', PAINT('#a8a488')), 0.35, 0.5)
+    r.fix('back', wall_shelf(0.9, 'linen'), -1.3, 1.35)
+    r.stand('right', cabinet(1.5, 0.5, 0.72, OAK, 3, 3), -1.5)
     s.on(television(True), 2.15, -1.15, -55)
-    open_case = box(.7, .48, .15, LEATHER('#386078'), .02) + box(.64, .42, .155, CLOTH('#b8a890')) + box(.7, .48, .05, LEATHER('#386078'), .02).at(y=.24).rot(x=100).at(0, .26, .15)
-    s.put(open_case.named('luggage'), -1.35, -1.0, 15, .54)
-    s.put(round_table(.52, .66, PLASTIC('#c8b890')), .8, -2.15)
-    s.put(model('mid-century-chair', CLOTH('#b8902c')), .75, -.85, -20)
-    s.put(luggage(5, 2), -.35, -2.35, 25)
-    s.put(pendant(.4, 1.5, ORANGE, radius=.16), .7, -2.1, z=2.6)
+    open_case = (
+        box(0.7, 0.48, 0.15, LEATHER('#386078'), 0.02)
+        + box(0.64, 0.42, 0.155, CLOTH('#b8a890'))
+        + box(0.7, 0.48, 0.05, LEATHER('#386078'), 0.02).at(y=0.24).rot(x=100).at(0, 0.26, 0.15)
+    )
+    s.put(open_case.named('luggage'), -1.35, -1.0, 15, 0.54)
+    s.put(round_table(0.52, 0.66, PLASTIC('#c8b890')), 0.8, -2.15)
+    s.put(model('mid-century-chair', CLOTH('#b8902c')), 0.75, -0.85, -20)
+    s.put(luggage(5, 2), -0.35, -2.35, 25)
+    s.put(pendant(0.4, 1.5, ORANGE, radius=0.16), 0.7, -2.1, z=2.6)
     s.clutter('rags bottles litter linen papers tins', 42)

@@ -4,117 +4,227 @@ from ._kit import *
 
 @location('food street tool', 'milkshake phone_book poster green_book')
 def gas_station(s):
-    s.camera((-1.1, -4.3, 1.95), (.35, 0, .95))
-    s.mood('clinical', ambient='#70a8c0', key=.088, zenith='#0c1430', horizon='#24345c')
-    r = Room(s, 5.8, 6, 2.9, PLASTER('#a8c0b4'), checker('#c8c8b8', '#a03030', 2.2), trim=STEEL, dado=(TILES('#389088'), .95))
-    r.window('back', -1.2, 2.4, .95, 1.4, (2, 1), STEEL)
-    s.put(block(-30, 30, .2, 40, -.2, 0, ASPHALT(rough=.2)), role='bare')
-    pump = (box(.6, .42, 1.45, rusty('#c83028', rough=.25), .08) + gauge(.17).at(0, -.2, 1.1) + egg(.2, .1, .2, glow('#fff0d0', 3)).at(z=1.65) + tube([(.3, 0, 1.2), (.48, 0, .8), (.42, 0, .3), (.34, -.1, .9)], .02, RUBBER))
-    s.put(pump.row(2, 1.5) + box(3, .9, .12, CONCRETE) + cyl(.07, 3, WHITE), -1.3, 3, role='bare')
+    s.camera((-1.1, -4.3, 1.95), (0.35, 0, 0.95))
+    s.mood('clinical', ambient='#70a8c0', key=0.088, zenith='#0c1430', horizon='#24345c')
+    r = Room(s, 5.8, 6, 2.9, PLASTER('#a8c0b4'), checker('#c8c8b8', '#a03030', 2.2), trim=STEEL, dado=(TILES('#389088'), 0.95))
+    r.window('back', -1.2, 2.4, 0.95, 1.4, (2, 1), STEEL)
+    s.put(block(-30, 30, 0.2, 40, -0.2, 0, ASPHALT(rough=0.2)), role='bare')
+    pump = (
+        box(0.6, 0.42, 1.45, rusty('#c83028', rough=0.25), 0.08)
+        + gauge(0.17).at(0, -0.2, 1.1)
+        + egg(0.2, 0.1, 0.2, glow('#fff0d0', 3)).at(z=1.65)
+        + tube([(0.3, 0, 1.2), (0.48, 0, 0.8), (0.42, 0, 0.3), (0.34, -0.1, 0.9)], 0.02, RUBBER)
+    )
+    s.put(pump.row(2, 1.5) + box(3, 0.9, 0.12, CONCRETE) + cyl(0.07, 3, WHITE), -1.3, 3, role='bare')
     s.lamp(-1.2, 2, 2.8, COLD, 7)
     woods(s, 24, (-12, 14, 10, 26))
     r.stand('back', shelves(1.5, 1.9, 'tins packets packets paint_cans', PAINT('#b8b8a8'), seed=14), 2.05)
-    r.fix('back', box(.32, .16, .55, STEEL) + box(.12, .01, .16, BLACK).at(.05, -.08, .15) + tube([(-.1, -.1, .5), (-.1, -.15, .35), (-.1, -.1, .2)], (.035, .02, .035), BLACK).named('pay_phone') + tube([(-.1, -.1, .2), (-.08, -.1, -.2), (0, -.05, 0)], .006, STEEL), .3, 1.15)
-    r.fix('back', neon(arc(.2, 180, 360, 10) + [(.2, .14), (-.2, .14), (-.2, 0)], '#ff5078', .5, reach=2) + neon([(-.9, -.3), (1.9, -.3)], '#40e0f0', .5, reach=2), .8, 2.55)
-    r.stand('right', cabinet(2, .5, .9, STEEL, 4, 1), -1.6)
+    r.fix(
+        'back',
+        box(0.32, 0.16, 0.55, STEEL)
+        + box(0.12, 0.01, 0.16, BLACK).at(0.05, -0.08, 0.15)
+        + tube([(-0.1, -0.1, 0.5), (-0.1, -0.15, 0.35), (-0.1, -0.1, 0.2)], (0.035, 0.02, 0.035), BLACK).named('pay_phone')
+        + tube([(-0.1, -0.1, 0.2), (-0.08, -0.1, -0.2), (0, -0.05, 0)], 0.006, STEEL),
+        0.3,
+        1.15,
+    )
+    r.fix(
+        'back',
+        neon(arc(0.2, 180, 360, 10) + [(0.2, 0.14), (-0.2, 0.14), (-0.2, 0)], '#ff5078', 0.5, reach=2)
+        + neon([(-0.9, -0.3), (1.9, -0.3)], '#40e0f0', 0.5, reach=2),
+        0.8,
+        2.55,
+    )
+    r.stand('right', cabinet(2, 0.5, 0.9, STEEL, 4, 1), -1.6)
     s.on('coffee_machine', 2.6, -1.2, -90)
     r.fix('right', wall_shelf(1.8, 'crockery jars bottles', STEEL), -1.6, 1.65)
-    s.put(box(2.5, .55, .9, CORRUGATED('#b83830', tile=1, bump=.008, grime=.4)) + box(2.65, .75, .05, PLASTIC('#d8d0b0'), .02).at(z=.9) + box(2.52, .57, .1, STEEL), .85, -1.85, -28)
-    stool = cyl(.18, .03, STEEL) + cyl(.03, .58, STEEL) + cyl(.19, .04, STEEL).at(z=.56) + cyl(.185, .06, LEATHER('#c02828')).at(z=.6)
-    s.put(stool.row(3, .75), .5, -2.5, -28)
-    s.put(shelves(1.5, 1.0, 'packets tins bottles', PAINT('#c8a838'), .45, back=False, seed=15), -1.75, -1.25, 20)
-    s.put(strip_light(3.4), -.8, -1.6, z=2.9)
-    s.put(pendant(.65, 1.8, RED), 1.2, -1.9, z=2.9)
-    s.hide('poster', .9, -.01, 0, 1.6, 1.15, (90, 0))
+    s.put(
+        box(2.5, 0.55, 0.9, CORRUGATED('#b83830', tile=1, bump=0.008, grime=0.4))
+        + box(2.65, 0.75, 0.05, PLASTIC('#d8d0b0'), 0.02).at(z=0.9)
+        + box(2.52, 0.57, 0.1, STEEL),
+        0.85,
+        -1.85,
+        -28,
+    )
+    stool = (
+        cyl(0.18, 0.03, STEEL)
+        + cyl(0.03, 0.58, STEEL)
+        + cyl(0.19, 0.04, STEEL).at(z=0.56)
+        + cyl(0.185, 0.06, LEATHER('#c02828')).at(z=0.6)
+    )
+    s.put(stool.row(3, 0.75), 0.5, -2.5, -28)
+    s.put(shelves(1.5, 1.0, 'packets tins bottles', PAINT('#c8a838'), 0.45, back=False, seed=15), -1.75, -1.25, 20)
+    s.put(strip_light(3.4), -0.8, -1.6, z=2.9)
+    s.put(pendant(0.65, 1.8, RED), 1.2, -1.9, z=2.9)
+    s.hide('poster', 0.9, -0.01, 0, 1.6, 1.15, (90, 0))
     s.clutter('packets tins crockery bottles', 36)
 
 
 @location('wild sport food kitchen', 'map steak first_aid_kit')
 def camp(s):
-    s.camera((0, -5.0, 2.1), (0, 0, .85))
-    s.mood('moonlit', fog=.03, stars=4, cloud=.3, zenith='#0e1c40', horizon='#30587c')
-    ground(s, EARTH('#504830'), .03, 1)
-    s.sun((.3, .3, 1), power=.6, disc=(.02, 1, .1))
+    s.camera((0, -5.0, 2.1), (0, 0, 0.85))
+    s.mood('moonlit', fog=0.03, stars=4, cloud=0.3, zenith='#0e1c40', horizon='#30587c')
+    ground(s, EARTH('#504830'), 0.03, 1)
+    s.sun((0.3, 0.3, 1), power=0.6, disc=(0.02, 1, 0.1))
 
     def tent(colour):
-        canvas = CLOTH(colour, glow=rgb(colour, .22), grime=.6)
-        side = sheet(lambda u, v: ((1 - v) * (1.05 - .12 * np.sin(v * math.pi) * np.sin(u * math.pi)), u * 2.2, v * (1.5 - .08 * np.sin(u * math.pi))), canvas)
-        flap = sheet(lambda u, v: ((1 - v) * (1.05 - u * (.45 + .5 * v)), -.04 * np.sin(u * 12) * (1 - v), v * 1.5), canvas)
-        return ((side + flap + rod((0, 0, 1.5), (.9, -.9, 0), .005, ROPE)).mirrored() + slab([(-1.05, 0), (1.05, 0), (0, 1.5)], .01, canvas).upright().at(y=2.2) + cyl(.018, 1.6, PINE)
-                + box(1.8, 2.1, .04, plaid('#8c3028', '#283838')).at(y=1.1) + light(WARM, .6).at(0, .9, .8))
+        canvas = CLOTH(colour, glow=rgb(colour, 0.22), grime=0.6)
+        side = sheet(
+            lambda u, v: (
+                (1 - v) * (1.05 - 0.12 * np.sin(v * math.pi) * np.sin(u * math.pi)),
+                u * 2.2,
+                v * (1.5 - 0.08 * np.sin(u * math.pi)),
+            ),
+            canvas,
+        )
+        flap = sheet(lambda u, v: ((1 - v) * (1.05 - u * (0.45 + 0.5 * v)), -0.04 * np.sin(u * 12) * (1 - v), v * 1.5), canvas)
+        return (
+            (side + flap + rod((0, 0, 1.5), (0.9, -0.9, 0), 0.005, ROPE)).mirrored()
+            + slab([(-1.05, 0), (1.05, 0), (0, 1.5)], 0.01, canvas).upright().at(y=2.2)
+            + cyl(0.018, 1.6, PINE)
+            + box(1.8, 2.1, 0.04, plaid('#8c3028', '#283838')).at(y=1.1)
+            + light(WARM, 0.6).at(0, 0.9, 0.8)
+        )
 
-    s.put(tent('#d08030'), -1.9, .3, 30)
-    s.put(tent('#588c6c'), .5, 3, -5, scale=.9)
-    s.put(house_front(2.4, 2.1, PLANKS('#5c4830', bump=.03), [(.5, 1.1, .6, .6, 1.3)], DRIFTWOOD, 2.4) + door(DRIFTWOOD, .7, 1.8).at(-.55) + gable(2.4, .8, 2.4, BOARDS, MOSS).at(z=2.1), 3.1, 1, -35, role='wall')
-    s.put(join(lump(.24, .2, .16, STONE, seed=k).at(.46).turn(k * 33) for k in range(11)) + fire(.32, 3.2) + rod((.55, 0, 0), (-.04, 0, 1.25), .014, IRON).around(3).turn(90), -.1, -.65, role='bare')
-    picnic = box(1.7, .72, .045, PLANKS('#8c7450')).at(z=.7) + box(1.7, .25, .04, PLANKS('#8c7450')).row(2, y=1.25).at(z=.4) + (beam((0, .55, 0), (0, .2, .7), .07, DRIFTWOOD).around(2) + box(.05, 1.4, .08, DRIFTWOOD).at(z=.32)).row(2, 1.3)
+    s.put(tent('#d08030'), -1.9, 0.3, 30)
+    s.put(tent('#588c6c'), 0.5, 3, -5, scale=0.9)
+    s.put(
+        house_front(2.4, 2.1, PLANKS('#5c4830', bump=0.03), [(0.5, 1.1, 0.6, 0.6, 1.3)], DRIFTWOOD, 2.4)
+        + door(DRIFTWOOD, 0.7, 1.8).at(-0.55)
+        + gable(2.4, 0.8, 2.4, BOARDS, MOSS).at(z=2.1),
+        3.1,
+        1,
+        -35,
+        role='wall',
+    )
+    s.put(
+        join(lump(0.24, 0.2, 0.16, STONE, seed=k).at(0.46).turn(k * 33) for k in range(11))
+        + fire(0.32, 3.2)
+        + rod((0.55, 0, 0), (-0.04, 0, 1.25), 0.014, IRON).around(3).turn(90),
+        -0.1,
+        -0.65,
+        role='bare',
+    )
+    picnic = (
+        box(1.7, 0.72, 0.045, PLANKS('#8c7450')).at(z=0.7)
+        + box(1.7, 0.25, 0.04, PLANKS('#8c7450')).row(2, y=1.25).at(z=0.4)
+        + (beam((0, 0.55, 0), (0, 0.2, 0.7), 0.07, DRIFTWOOD).around(2) + box(0.05, 1.4, 0.08, DRIFTWOOD).at(z=0.32)).row(2, 1.3)
+    )
     s.put(picnic, 1.6, -1.65, -35)
     s.on(storm_lantern(1.3), 2.05, -1.85)
-    s.put(log(1.5, .19), -1.5, -1.5, -35)
-    s.put(stump(.3, .4), -.45, -2.05)
-    s.put(box(.62, .4, .36, PLASTIC('#2868a0'), .03) + box(.64, .42, .06, WHITE, .02).at(z=.36), -2.2, -1.35, 30)
-    s.put(woodpile(5, 4), 1.3, .9, -20)
-    for x, y in ((-3.6, -.4), (-.6, 2.2), (1.7, 3.4), (-4.4, 3.5)):
-        s.put(lathe([(.36, -.1), (.24, .3), (.17, 7)], BARK), x, y, role='wall')
-    woods(s, 75, (-18, 5.5, 18, 22), scale=(.7, 1.5))
-    s.strew([grass(), straw('#6c5030'), straw('#7c6038')], 650, (-5, -3, 5, 4), below=.1)
-    s.strew(fern(), 60, (-5, -2.5, 5, 4), avoid=(-2.7, -3, 2.7, 1.2), below=.1)
+    s.put(log(1.3, 0.19), -1.5, -1.55, -35)
+    s.put(stump(0.3, 0.4), -0.45, -2.05)
+    s.put(box(0.62, 0.4, 0.36, PLASTIC('#2868a0'), 0.03) + box(0.64, 0.42, 0.06, WHITE, 0.02).at(z=0.36), -2.45, -0.95, 30)
+    s.put(woodpile(5, 4), 1.3, 0.9, -20)
+    for x, y in ((-3.6, -0.4), (-0.6, 2.2), (1.7, 3.4), (-4.4, 3.5)):
+        s.put(lathe([(0.36, -0.1), (0.24, 0.3), (0.17, 7)], BARK), x, y, role='wall')
+    woods(s, 75, (-18, 5.5, 18, 22), scale=(0.7, 1.5))
+    s.strew([grass(), straw('#6c5030'), straw('#7c6038')], 650, (-5, -3, 5, 4), below=0.1)
+    s.strew(fern(), 60, (-5, -2.5, 5, 4), avoid=(-2.7, -3, 2.7, 1.2), below=0.1)
+    s.hide('steak', 1.25, -1.45, 10, scale=1.15)
     s.clutter('tins stones crockery rope_coil', 32)
 
 
 @location('antique kitchen wear music', 'poker keys curtain')
 def church(s):
     s.camera((0, -5.0, 2.1), (0, 0, 1.05))
-    s.mood('amber', ambient='#7c98d0', level=.25, key=.075, shafts=.011)
+    s.mood('amber', ambient='#7c98d0', level=0.25, key=0.075, shafts=0.011)
     r = Room(s, 5.8, 7, 3, MASONRY('#948c78'), FLAGSTONES, None, None)
     r.roof(2, BOARDS, WALNUT)
-    for x, width, spring, sill in ((0, 1.1, 2.2, 1.25), (-1.65, .6, 2.1, 1.35)):
-        r.arch('back', x, width, spring, sill, .4)
-        r.fix('back', card(width, 1.9, glow('#fff', 1.7, 'stained_glass')).upright().at(y=.12), x, sill + .85)
-    s.lamp(0, -.15, 2.4, '#8ca0ff', 4, at=(.3, -2.4, 0), cone=30, haze=6)
-    s.lamp(-1.65, -.15, 2.2, '#ff9878', 2, at=(-1, -2.4, 0), cone=26, haze=6)
-    s.put(block(-1.3, 1.3, -1.3, 0, 0, .14, STONE) + box(1.5, .6, .8, STONE).at(0, -.45, .14) + cloth_over(1.5, .6, .95, CLOTH('#d8d0b8'), .22).at(y=-.45) + box(.4, .01, .42, CLOTH('#582c68')).at(0, -.76, .3))
-    s.put(box(.9, 4, .006, CARPET('#6c2428')), 0, -3.3)
+    for x, width, spring, sill in ((0, 1.1, 2.2, 1.25), (-1.65, 0.6, 2.1, 1.35)):
+        r.arch('back', x, width, spring, sill, 0.4)
+        r.fix('back', card(width, 1.9, glow('#fff', 1.7, 'stained_glass')).upright().at(y=0.12), x, sill + 0.85)
+    s.lamp(0, -0.15, 2.4, '#8ca0ff', 4, at=(0.3, -2.4, 0), cone=30, haze=6)
+    s.lamp(-1.65, -0.15, 2.2, '#ff9878', 2, at=(-1, -2.4, 0), cone=26, haze=6)
+    s.put(
+        block(-1.3, 1.3, -1.3, 0, 0, 0.14, STONE)
+        + box(1.5, 0.6, 0.8, STONE).at(0, -0.45, 0.14)
+        + cloth_over(1.5, 0.6, 0.95, CLOTH('#d8d0b8'), 0.22).at(y=-0.45)
+        + box(0.4, 0.01, 0.42, CLOTH('#582c68')).at(0, -0.76, 0.3)
+    )
+    s.put(box(0.9, 4, 0.006, CARPET('#6c2428')), 0, -3.3)
     for x in (-1.05, 1.05):
-        s.put(turned_leg(1.05, .035, BRASS) + cyl(.16, .03, BRASS).row(2, z=1.05) + stock(.34, .4, 'candles', 3, 1).at(z=1.08) + light(FLAME, .9).at(z=1.4), x, -.8, z=.14, role='bare')
-    end = slab([(-.25, 0), (.28, 0), (.3, .8), (.2, .9), (.1, .8), (.05, .6), (-.25, .58)], .05, OAK('#64482c')).upright().turn(90)
-    pew = box(1.7, .42, .04, OAK('#74542f')).at(z=.42) + box(1.7, .035, .34, OAK('#64482c')).at(0, .24, .46) + end.row(2, 1.7)
+        s.put(
+            turned_leg(1.05, 0.035, BRASS)
+            + cyl(0.16, 0.03, BRASS).row(2, z=1.05)
+            + stock(0.34, 0.4, 'candles', 3, 1).at(z=1.08)
+            + light(FLAME, 0.9).at(z=1.4),
+            x,
+            -0.8,
+            z=0.14,
+            role='bare',
+        )
+    end = (
+        slab([(-0.25, 0), (0.28, 0), (0.3, 0.8), (0.2, 0.9), (0.1, 0.8), (0.05, 0.6), (-0.25, 0.58)], 0.05, OAK('#64482c'))
+        .upright()
+        .turn(90)
+    )
+    pew = (
+        box(1.7, 0.42, 0.04, OAK('#74542f')).at(z=0.42)
+        + box(1.7, 0.035, 0.34, OAK('#64482c')).at(0, 0.24, 0.46)
+        + end.row(2, 1.7)
+    )
     s.put(pew, -1.6, -1.85, 28)
-    s.put(table(1.7, .75, .76, PINE), 1.5, -2.3, -20)
-    s.on(stock(.7, .4, 'pans', 2, 1), 1.95, -2.3, -20)
+    s.put(table(1.7, 0.75, 0.76, PINE), 1.5, -2.3, -20)
+    s.on(stock(0.7, 0.4, 'pans', 2, 1), 1.95, -2.3, -20)
     s.put(iron_stove(3), 2.45, -1.1, -50)
-    s.put(carton(.55, .42, .36) + stock(.5, .3, 'linen', 1, 1).at(z=.36), -2.3, -.6, 10)
+    s.put(carton(0.55, 0.42, 0.36) + stock(0.5, 0.3, 'linen', 1, 1).at(z=0.36), -2.3, -0.6, 10)
     s.put(chandelier(1.9, 2.4, IRON(shadowless=True)), 0, -2.4, z=5)
-    s.hide('curtain', 1.85, -.01, 0, 1.05, 1.35, (90, 0))
+    s.hide('curtain', 1.85, -0.01, 0, 1.05, 1.35, (90, 0))
     r.fix('left', wall_shelf(1.3, 'linen tins books'), -1.1, 1.4)
-    r.stand('back', cabinet(.8, .42, .95, OAK, 2, 1), -1.65)
+    r.stand('back', cabinet(0.8, 0.42, 0.95, OAK, 2, 1), -1.65)
     s.clutter('candles books linen tins', 36)
 
 
 @location('tool office occult', 'glasses peaked_cap gear')
 def prison(s):
-    s.camera((-1.3, -4.4, 2.0), (.45, 0, 1.05))
-    s.mood('cellar', ambient='#7094a8', level=.18, key=.068)
+    s.camera((-1.3, -4.4, 2.0), (0.45, 0, 1.05))
+    s.mood('cellar', ambient='#7094a8', level=0.18, key=0.068)
     r = Room(s, 6.2, 6, 4.2, flaking('#8c948c', '#5c5850'), CONCRETE('#60625c'), trim=None, dado=(flaking('#3c5058'), 1.2))
     cell_wall = flaking('#7c8478', '#5c5850')
     for k, x in enumerate((-1.9, 0, 1.9)):
         r.opening('back', x, 1.45, 0, 2.15)
-        s.put(block(-.95, .95, .2, 2.2, -.2, 0, CONCRETE) + block(-.95, .95, .2, 2.2, 2.3, 2.4, CONCRETE) + block(.85, .95, .2, 2.2, 0, 2.3, cell_wall).mirrored() + block(-.95, .95, 2.1, 2.2, 0, 2.3, cell_wall)
-              + card(.5, .35, glow(MOON, 3)).upright().at(0, 2.09, 1.85) + bars(.5, .4).at(0, 2.05, 1.65) + cot(levels=2).turn(90).at(.42, 1.15) + light(MOON, 1).at(-.2, 1.6, 1.8), x, role='bare')
-        s.put(bars(.7, 2.15).at(.37) + bars(.7, 2.15).at(-.35).turn(65 * (k == 1)).at(-.02 if k != 1 else 0), x, .02, role='bare')
-    s.put(block(-3.1, 3.1, -.7, 0, 2.45, 2.53, IRON) + railing(6.2, rusty('#485458')).at(0, -.68, 2.53), role='bare')
-    iron = PAINT('#24382f', rough=.3, grime=.7)
-    press = (box(.1, .7, 1.3, iron, .03).row(2, .9) + box(.85, 1.3, .08, STEEL).at(0, -.2, .72) + rod((-.5, 0, .95), (.5, 0, .95), .12, STEEL, 20) + rod((-.5, .1, 1.2), (.5, .1, 1.2), .08, RUBBER, 16)
-             + (ring(.45, .03, iron) + box(.9, .03, .02, iron).around(3)).rot(y=90).at(-.6, 0, .9) + card(.6, .5, picture('month')(texture='diamonds:#a8c098:#507850')).at(0, -.55, .802))
+        s.put(
+            block(-0.95, 0.95, 0.2, 2.2, -0.2, 0, CONCRETE)
+            + block(-0.95, 0.95, 0.2, 2.2, 2.3, 2.4, CONCRETE)
+            + block(0.85, 0.95, 0.2, 2.2, 0, 2.3, cell_wall).mirrored()
+            + block(-0.95, 0.95, 2.1, 2.2, 0, 2.3, cell_wall)
+            + card(0.5, 0.35, glow(MOON, 3)).upright().at(0, 2.09, 1.85)
+            + bars(0.5, 0.4).at(0, 2.05, 1.65)
+            + cot(levels=2).turn(90).at(0.42, 1.15)
+            + light(MOON, 1).at(-0.2, 1.6, 1.8),
+            x,
+            role='bare',
+        )
+        s.put(
+            bars(0.7, 2.15).at(0.37) + bars(0.7, 2.15).at(-0.35).turn(65 * (k == 1)).at(-0.02 if k != 1 else 0),
+            x,
+            0.02,
+            role='bare',
+        )
+    s.put(block(-3.1, 3.1, -0.7, 0, 2.45, 2.53, IRON) + railing(6.2, rusty('#485458')).at(0, -0.68, 2.53), role='bare')
+    iron = PAINT('#24382f', rough=0.3, grime=0.7)
+    press = (
+        box(0.1, 0.7, 1.3, iron, 0.03).row(2, 0.9)
+        + box(0.85, 1.3, 0.08, STEEL).at(0, -0.2, 0.72)
+        + rod((-0.5, 0, 0.95), (0.5, 0, 0.95), 0.12, STEEL, 20)
+        + rod((-0.5, 0.1, 1.2), (0.5, 0.1, 1.2), 0.08, RUBBER, 16)
+        + (ring(0.45, 0.03, iron) + box(0.9, 0.03, 0.02, iron).around(3)).rot(y=90).at(-0.6, 0, 0.9)
+        + card(0.6, 0.5, picture('month')(texture='diamonds:#a8c098:#507850')).at(0, -0.55, 0.802)
+    )
     s.put(press, 2.05, -1.35, -50)
-    bale = box(.6, .45, .3, PAPER('#c0bca4')) + box(.012, .455, .304, BLACK).row(2, .3)
-    s.put(bale.row(3, z=.3), .95, -.4, 5)
-    s.put(bale.row(2, z=.3), -.95, -.45, -8)
-    s.put(table(2, .85, .78, rusty('#58605c'), PLANKS('#7c6848'), False, True), -.7, -2.2, 14)
-    s.put(crate(.7, .5, .45), .85, -2.35, -15)
+    bale = box(0.6, 0.45, 0.3, PAPER('#c0bca4')) + box(0.012, 0.455, 0.304, BLACK).row(2, 0.3)
+    s.put(bale.row(3, z=0.3), 0.95, -0.4, 5)
+    s.put(bale.row(2, z=0.3), -0.95, -0.45, -8)
+    s.put(table(2, 0.85, 0.78, rusty('#58605c'), PLANKS('#7c6848'), False, True), -0.7, -2.2, 14)
+    s.put(crate(0.7, 0.5, 0.45), 0.85, -2.35, -15)
     r.stand('right', shelves(1.2, 1.8, 'paint_cans tins files', rusty('#586058'), back=False), -2.5)
-    line = sagging((-2.6, -1.1, 2.3), (1.4, -.8, 2.35), .18, 18)
-    s.put(tube(line, .003, ROPE) + join(card(.15, .07, picture('label:#487848:#b0c8a0')).upright().at(*p).at(z=-.04) for p in line), role='soft')
+    line = sagging((-3.1, -1.1, 2.3), (2.9, 0, 2.38), 0.18, 24)
+    s.put(
+        tube(line, 0.003, ROPE)
+        + join(card(0.15, 0.07, picture('label:#487848:#b0c8a0')).upright().at(*p).at(z=-0.04) for p in line),
+        role='soft',
+    )
     s.put(work_lamp(1.9, 6), -2.35, -1.7, 95)
     s.put(bare_bulb(1.85, 3.2, caged=True), 1.2, -1.9, z=4.2)
     s.clutter('papers paint_cans tins files rags litter', 55)

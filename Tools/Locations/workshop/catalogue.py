@@ -14,6 +14,7 @@ class Thing:
     """`pose` is 'stand'; 'lie' (flat on its back); 'lean' (may also be propped up); 'hang' (may also hang from a nail);
     'drape' (too limp to prop up: lies or hangs); or 'wall' (fixed to a wall).
     All but 'stand' are modelled lying on their backs, top towards +y."""
+
     name: str
     themes: tuple
     size: float
@@ -29,22 +30,28 @@ class Thing:
     leans = property(lambda self: self.pose in ('lean', 'hang'))
     hangs = property(lambda self: self.pose in ('hang', 'drape', 'wall'))
     wall_only = property(lambda self: self.pose == 'wall')
-    is_big = property(lambda self: self.shape.size.max() > .62 or 'floor' in self.themes)
+    is_big = property(lambda self: self.shape.size.max() > 0.62 or 'floor' in self.themes)
 
 
 def findable(themes, size, pose='stand', name=None):
     """Enters a function that builds a thing. `size` is its longest side in metres; the theme 'clue' is never chosen by chance."""
+
     def enter(build):
         _THINGS[name or build.__name__] = Thing(name or build.__name__, tuple(themes.split()), size, pose, build)
         return build
+
     return enter
 
 
 def clutter(pose='stand', floor=False):
     """Enters a function that builds one piece of a kind of clutter from a variation number; `floor` keeps it off furniture."""
+
     def enter(build):
-        _CLUTTER[build.__name__] = [Thing(build.__name__, ('floor',) * floor, 0, pose, functools.partial(build, i)) for i in range(8)]
+        _CLUTTER[build.__name__] = [
+            Thing(build.__name__, ('floor',) * floor, 0, pose, functools.partial(build, i)) for i in range(8)
+        ]
         return build
+
     return enter
 
 
@@ -77,12 +84,21 @@ def lookalikes(name):
 
 def suited(themes, rng):
     """Every everyday thing in a random order, those of the earlier themes first."""
+
     def rank(candidate):
-        return min([.25 * themes.index(t) for t in candidate.themes if t in themes] + [1.1 if 'any' in candidate.themes else 3]) + rng.random()
+        return (
+            min([0.25 * themes.index(t) for t in candidate.themes if t in themes] + [1.1 if 'any' in candidate.themes else 3])
+            + rng.random()
+        )
+
     return sorted((t for t in things().values() if 'clue' not in t.themes), key=rank)
 
 
 def names():
     """For each language, thing -> name."""
-    rows = [[cell.strip() for cell in line.split('|')] for line in (HOME / 'names.txt').read_text().splitlines() if line and line[0] != '#']
+    rows = [
+        [cell.strip() for cell in line.split('|')]
+        for line in (HOME / 'names.txt').read_text().splitlines()
+        if line and line[0] != '#'
+    ]
     return {language: {row[0]: row[i + 1] for row in sorted(rows)} for i, language in enumerate(LANGUAGES)}

@@ -4,7 +4,7 @@ import numpy as np
 DIFFICULTIES, PER_DIFFICULTY = 5, 8
 EVERYDAY_ITEMS = DIFFICULTIES * PER_DIFFICULTY
 SAFE = (162, 58, 1118, 610)  # left, top, right, bottom at 1280x720: on every screen and clear of the interface
-MIN_ACROSS, MIN_AREA, MIN_VISIBLE, MIN_CONTRAST = 28, 220, .6, .07
+MIN_ACROSS, MIN_AREA, MIN_VISIBLE, MIN_CONTRAST = 28, 220, 0.6, 0.07
 
 
 class Unfair(Exception):

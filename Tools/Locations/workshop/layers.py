@@ -28,7 +28,7 @@ class Cutout:
 
     @property
     def ease(self):
-        return len(self.item.x) ** .5 * self.contrast * self.item.visible ** 2
+        return len(self.item.x) ** 0.5 * self.contrast * self.item.visible**2
 
 
 class Painter:
@@ -44,7 +44,7 @@ class Painter:
             self.backdrop = self.backdrop.filter(ImageFilter.UnsharpMask(1.6, 28, 2))
         # Items get a little neutral light of their own, so that their colours read in a blue shadow.
         self.item_view = scene.view(quality.width, quality.height)
-        self.item_view.ambient = tracer.Vec(*np.add(self.view.ambient, rgb('#fff0dc', .22 * scene.atmosphere.level)))
+        self.item_view.ambient = tracer.Vec(*np.add(self.view.ambient, rgb('#fff0dc', 0.22 * scene.atmosphere.level)))
 
     def _region(self, item, grow, step=1):
         size = self.quality[:2]
@@ -55,24 +55,26 @@ class Painter:
 
     def _image(self, item):
         x, y, width, height = region = self._region(item, 0)
-        pixels = tracer.render(self.scene.scenery, item.layer, self.item_view, region, 1, 2 * self.quality.rays, self.quality.grid + 1)
-        alpha, behind = pixels[..., 3], self.colours[y:y + height, x:x + width]
-        light = .92 * pixels[..., :3] + .08 * (pixels[..., :3] @ LUMINANCE)[..., None]  # dusty, like the set around it
+        pixels = tracer.render(
+            self.scene.scenery, item.layer, self.item_view, region, 1, 2 * self.quality.rays, self.quality.grid + 1
+        )
+        alpha, behind = pixels[..., 3], self.colours[y : y + height, x : x + width]
+        light = 0.92 * pixels[..., :3] + 0.08 * (pixels[..., :3] @ LUMINANCE)[..., None]  # dusty, like the set around it
         # An item that is lost in the dark, or in its background, is lifted as little as will do.
         for lift in (1, 1.3, 1.7, 2.2, 2.9):
             colour = self.grade(light * lift, x, y)
-            contrast = (np.linalg.norm(colour - behind, axis=2) * alpha).sum() / (alpha.sum() + 1e-6) / 3 ** .5
-            clear = contrast > .105 and (colour @ LUMINANCE * alpha).sum() > .17 * alpha.sum()
+            contrast = (np.linalg.norm(colour - behind, axis=2) * alpha).sum() / (alpha.sum() + 1e-6) / 3**0.5
+            clear = contrast > 0.105 and (colour @ LUMINANCE * alpha).sum() > 0.17 * alpha.sum()
             if clear or (contrast > fairness.MIN_CONTRAST * 1.1 and (lift > 2 or item.thing.is_big)):
                 break
         return _trimmed(to_image(colour, alpha), x, y, 1), contrast
 
     def _shadow(self, item):
         step = 2
-        x, y, width, height = region = self._region(item, .9, step)
-        share = blur(tracer.render_shadow(self.scene.scenery, item.layer, self.view, region, step, self.quality.rays), .9)
+        x, y, width, height = region = self._region(item, 0.9, step)
+        share = blur(tracer.render_shadow(self.scene.scenery, item.layer, self.view, region, step, self.quality.rays), 0.9)
         fade = [np.clip((1 - abs(np.linspace(-1, 1, n))) * 3.5, 0, 1) for n in share.shape]
-        alpha = np.maximum(1 - (1 - np.clip(share * np.outer(*fade), 0, .9)) ** .6 - .015, 0)
+        alpha = np.maximum(1 - (1 - np.clip(share * np.outer(*fade), 0, 0.9)) ** 0.6 - 0.015, 0)
         return _trimmed(to_image(np.zeros((*alpha.shape, 3)), alpha), x, y, step)
 
     def cutout(self, item):
@@ -82,7 +84,13 @@ class Painter:
 
 def _trimmed(image, x, y, step):
     left, top, right, bottom = image.getchannel('A').getbbox() or (0, 0, 1, 1)
-    return Sprite(image.crop((left, top, right, bottom)), int(x + left * step), int(y + top * step), (right - left) * step, (bottom - top) * step)
+    return Sprite(
+        image.crop((left, top, right, bottom)),
+        int(x + left * step),
+        int(y + top * step),
+        (right - left) * step,
+        (bottom - top) * step,
+    )
 
 
 def choose(recipe, cutouts):
@@ -92,7 +100,7 @@ def choose(recipe, cutouts):
         if cutout.item.name not in recipe.required:
             groups.setdefault(cutout.item.thing.name, []).append(cutout)
     ranked = [c for group in sorted(groups.values(), key=lambda g: -min(c.contrast for c in g)) for c in group]
-    kept = ranked[:fairness.EVERYDAY_ITEMS - len(recipe.always)] + [c for c in cutouts if c.item.name in recipe.required]
+    kept = ranked[: fairness.EVERYDAY_ITEMS - len(recipe.always)] + [c for c in cutouts if c.item.name in recipe.required]
     fairness.check(recipe.name, [c.item for c in kept], {c.item.name: c.contrast for c in kept}, len(kept) - len(recipe.searches))
     return sorted(kept, key=lambda c: -c.item.distances.mean())
 

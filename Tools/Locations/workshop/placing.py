@@ -14,23 +14,23 @@ from .fairness import SAFE
 from .materials import IRON
 from .shapes import ball, rotation, unit
 
-UP = np.array([0, 0, 1.])
-CORNERS = np.array(list(itertools.product((-.5, .5), (-.5, .5), (0, 1))))
+UP = np.array([0, 0, 1.0])
+CORNERS = np.array(list(itertools.product((-0.5, 0.5), (-0.5, 0.5), (0, 1))))
 MAX_HUNG, DRESSING = 9, 16
 SPARES = 5  # placed beyond the need, for those that turn out too faint once lit
 
 
 def _probes():
     """Line segments that criss-cross the unit box; if none meets anything, the box is free."""
-    steps, lines = np.linspace(-.5, .5, 6), []
+    steps, lines = np.linspace(-0.5, 0.5, 6), []
     for a, b in itertools.product(steps, steps):
-        lines += [((a, b, 1), (a, b, 0)), ((-.5, a, b + .5), (.5, a, b + .5)), ((a, -.5, b + .5), (a, .5, b + .5))]
-    lines += [((0, 0, .5), corner) for corner in CORNERS]
+        lines += [((a, b, 1), (a, b, 0)), ((-0.5, a, b + 0.5), (0.5, a, b + 0.5)), ((a, -0.5, b + 0.5), (a, 0.5, b + 0.5))]
+    lines += [((0, 0, 0.5), corner) for corner in CORNERS]
     return np.array(lines).transpose(1, 0, 2)
 
 
 PROBES = _probes()
-FEET = np.array([(x, y, 0) for x in (-.36, 0, .36) for y in (-.36, 0, .36)])
+FEET = np.array([(x, y, 0) for x in (-0.36, 0, 0.36) for y in (-0.36, 0, 0.36)])
 
 
 @dataclass
@@ -40,7 +40,7 @@ class Item:
     basis: np.ndarray
     origin: np.ndarray
     layer: tracer.Layer
-    x: np.ndarray          # the screen points that it covers
+    x: np.ndarray  # the screen points that it covers
     y: np.ndarray
     distances: np.ndarray
     visible: float = 1
@@ -59,36 +59,38 @@ class Placer:
         rays = self.lens.rays(x, y)
         distances, normals, hit = scene.solids.cast(self.lens.eye, rays)
         roles = np.array(scene.roles + ['bare'])[hit]
-        level, wall = (normals[:, 2] > .95) & (roles != 'bare'), (abs(normals[:, 2]) < .3) & (roles == 'wall')
+        level, wall = (normals[:, 2] > 0.95) & (roles != 'bare'), (abs(normals[:, 2]) < 0.3) & (roles == 'wall')
         keep = (level | wall) & (distances < 11)
         self.screen, self.normals, self.wall = np.c_[x, y][keep], normals[keep], wall[keep]
         self.points = self.lens.eye + rays[keep] * distances[keep, None]
         self.steepness = -(rays[keep] * self.normals).sum(1)
         self.metres = (self.points - self.lens.eye) @ self.lens.forward * self.lens.span / 1280  # one pixel, there
         # Table tops and shelves show few pixels, but they are where things belong.
-        self.appeal = np.where(self.wall, .16, np.where(self.points[:, 2] > .25, 1.6, .5) / np.maximum(self.steepness, .12) * .4)
+        self.appeal = np.where(
+            self.wall, 0.16, np.where(self.points[:, 2] > 0.25, 1.6, 0.5) / np.maximum(self.steepness, 0.12) * 0.4
+        )
         self.safe = ((self.screen > np.add(SAFE[:2], 16)) & (self.screen < np.subtract(SAFE[2:], (16, 4)))).all(1)
-        self.room = np.full(len(self.points), 200.)
+        self.room = np.full(len(self.points), 200.0)
 
     def _facing(self, point):
         x, y, _ = self.lens.eye - point
         return math.degrees(math.atan2(x, -y))
 
     def _is_free(self, size, basis, origin):
-        lift = min(.012, size[2] * .4)
-        start, end = ((PROBES * (size[0], size[1], max(size[2] - lift, .012)) + (0, 0, lift + .002)) @ basis.T + origin)
+        lift = min(0.012, size[2] * 0.4)
+        start, end = (PROBES * (size[0], size[1], max(size[2] - lift, 0.012)) + (0, 0, lift + 0.002)) @ basis.T + origin
         return (self.scene.solids.cast(start, unit(end - start))[0] > np.linalg.norm(end - start, axis=1)).all()
 
     def _is_held(self, feet, inward, slack):
-        distances, _, hit = self.scene.solids.cast(feet - inward * .03, inward)
-        return (abs(distances - .03) < slack).all() and all(self.scene.roles[i] in ('solid', 'wall') for i in hit)
+        distances, _, hit = self.scene.solids.cast(feet - inward * 0.03, inward)
+        return (abs(distances - 0.03) < slack).all() and all(self.scene.roles[i] in ('solid', 'wall') for i in hit)
 
     def _rest(self, spot, size, scale, spin):
         normal, point = self.normals[spot], self.points[spot]
         side = unit(np.cross(rotation(z=self._facing(point) + self.rng.uniform(-spin, spin))[:, 1], normal))
         basis = np.c_[side, np.cross(normal, side), normal] * scale
-        if self._is_held(FEET * size @ basis.T + point, -normal, .012):
-            return basis, point + normal * .001
+        if self._is_held(FEET * size @ basis.T + point, -normal, 0.012):
+            return basis, point + normal * 0.001
 
     @staticmethod
     def _against(normal):
@@ -98,19 +100,19 @@ class Placer:
     def _hang(self, spot, size, scale):
         normal, point = self.normals[spot], self.points[spot]
         basis = self._against(normal) @ rotation(z=self.rng.uniform(-7, 7)) * scale
-        if 2.4 > point[2] > .55 and self._is_held(FEET * size * 1.3 @ basis.T + point, -normal, .02):
-            return basis, point + normal * .004
+        if 2.4 > point[2] > 0.55 and self._is_held(FEET * size * 1.3 @ basis.T + point, -normal, 0.02):
+            return basis, point + normal * 0.004
 
     def _lean(self, spot, size, scale):
         point, length = self.points[spot], size[1] * scale
         away = rotation(z=self._facing(point) + self.rng.uniform(-40, 40))[:, 1]
-        distance, normal, hit = (answer[0] for answer in self.scene.solids.cast(point + UP * length * .85, away))
-        if distance > .45 or abs(normal[2]) > .3 or normal @ away > -.6 or self.scene.roles[hit] == 'item':
+        distance, normal, hit = (answer[0] for answer in self.scene.solids.cast(point + UP * length * 0.85, away))
+        if distance > 0.45 or abs(normal[2]) > 0.3 or normal @ away > -0.6 or self.scene.roles[hit] == 'item':
             return None
         normal = unit(normal * (1, 1, 0))
         basis = self._against(normal) @ rotation(x=-17) * scale
-        foot = point + away * distance + normal * (length * .29 + .004)
-        if self._is_held(foot + np.outer((-.3, .3), basis[:, 0] * size[0]), -UP, .01):
+        foot = point + away * distance + normal * (length * 0.29 + 0.004)
+        if self._is_held(foot + np.outer((-0.3, 0.3), basis[:, 0] * size[0]), -UP, 0.01):
             return basis, foot + basis[:, 1] * size[1] / 2
 
     def _pose(self, spot, thing, scale):
@@ -119,12 +121,12 @@ class Placer:
             pose = self._hang(spot, size, scale)
         elif thing.is_flat:
             pose = self._lean(spot, size, scale) if thing.leans else None
-            if not pose and self.steepness[spot] > .3:
+            if not pose and self.steepness[spot] > 0.3:
                 across = 60 * self.rng.choice((-1, 1)) if size[1] > 1.8 * size[0] else 0
                 pose = self._rest(spot, size, scale, 0 if across else 35)
                 if pose and across:
                     pose = pose[0] @ rotation(z=across), pose[1]
-                    pose = pose if self._is_held(FEET * size @ pose[0].T + pose[1], -UP, .012) else None
+                    pose = pose if self._is_held(FEET * size @ pose[0].T + pose[1], -UP, 0.012) else None
         else:
             pose = self._rest(spot, size, scale, 35)
         return pose if pose and self._is_free(size, *pose) else None
@@ -134,7 +136,7 @@ class Placer:
         outline = self.lens.project(CORNERS * thing.shape.size @ basis.T + origin)
         low, high = np.maximum(outline.min(0), 0).astype(int), np.minimum(outline.max(0) + 1, (1280, 720)).astype(int)
         x, y = (grid.ravel() for grid in np.meshgrid(np.arange(low[0], high[0]), np.arange(low[1], high[1])))
-        distances, _, hit = layer.cast(self.lens.eye, self.lens.rays(x + .5, y + .5))
+        distances, _, hit = layer.cast(self.lens.eye, self.lens.rays(x + 0.5, y + 0.5))
         item = Item(name, thing, basis, origin, layer, x[hit >= 0], y[hit >= 0], distances[hit >= 0])
         item.visible = self._share_seen(item, self.scene.scenery)
         return item
@@ -142,7 +144,7 @@ class Placer:
     def _share_seen(self, item, layer):
         if not len(item.x):
             return 0
-        return (layer.cast(self.lens.eye, self.lens.rays(item.x + .5, item.y + .5))[0] > item.distances).mean()
+        return (layer.cast(self.lens.eye, self.lens.rays(item.x + 0.5, item.y + 0.5))[0] > item.distances).mean()
 
     def _accept(self, item):
         self.items.append(item)
@@ -151,13 +153,13 @@ class Placer:
     def _reserve(self, item):
         self.scene.occupy(item.thing.shape, item.basis, item.origin, 'item')
         if len(item.x):
-            self.taken[max(item.y.min() - 6, 0):item.y.max() + 7, max(item.x.min() - 6, 0):item.x.max() + 7] = True
+            self.taken[max(item.y.min() - 6, 0) : item.y.max() + 7, max(item.x.min() - 6, 0) : item.x.max() + 7] = True
             self.room = np.minimum(self.room, np.hypot(*(self.screen - (item.x.mean(), item.y.mean())).T))
 
     def _nail(self, item):
         points = np.vstack([part.points for part in item.thing.shape.parts])
-        top = points[np.argmax(points[:, 1] - abs(points[:, 0]))] * (1, .97, 0)
-        self.scene.add(ball(.006, IRON, 8), np.eye(3), item.basis @ top + item.origin, 'soft')
+        top = points[np.argmax(points[:, 1] - abs(points[:, 0]))] * (1, 0.97, 0)
+        self.scene.add(ball(0.006, IRON, 8), np.eye(3), item.basis @ top + item.origin, 'soft')
 
     def place(self, thing, name, tries=160):
         """Tries to give a thing a fair place, and says whether it found one."""
@@ -166,18 +168,26 @@ class Placer:
             return True
         may_hang = thing.hangs and (self.hung < MAX_HUNG or 'clue' in thing.themes)
         natural = thing.shape.size.max() / self.metres
-        slender = np.sort(thing.shape.size)[1] < .3 * thing.shape.size.max()
+        slender = np.sort(thing.shape.size)[1] < 0.3 * thing.shape.size.max()
         scales = np.clip(natural, self.rng.uniform(40, 52) * (1.45 if slender else 1), 210 if thing.is_big else 105) / natural
-        fits = np.where(self.wall, may_hang * (self.steepness > .45), not thing.wall_only) * self.safe * (scales > .55) * (scales < 2.5) * (self.metres < .0085)
+        fits = (
+            np.where(self.wall, may_hang * (self.steepness > 0.45), not thing.wall_only)
+            * self.safe
+            * (scales > 0.55)
+            * (scales < 2.5)
+            * (self.metres < 0.0085)
+        )
         if thing.is_big:
-            fits = fits * (self.wall | (self.points[:, 2] < .35))
-        weights = fits * self.appeal * self.room ** 2.5 * np.exp(-2.5 * np.log(scales) ** 2)
+            fits = fits * (self.wall | (self.points[:, 2] < 0.35))
+        weights = fits * self.appeal * self.room**2.5 * np.exp(-2.5 * np.log(scales) ** 2)
+        for twin in (item for item in self.items if item.thing is thing):
+            weights = weights * (np.hypot(*(self.screen - (twin.x.mean(), twin.y.mean())).T) > 220)
         if not weights.any():
             return False
         for spot in self.rng.choice(len(weights), tries, p=weights / weights.sum()):
             pose = self._pose(spot, thing, scales[spot])
             item = pose and self._sight(name, thing, *pose)
-            if item and item.visible > .8 and not fairness.layout_fault(item, margin=5) and not self.taken[item.y, item.x].any():
+            if item and item.visible > 0.8 and not fairness.layout_fault(item, margin=5) and not self.taken[item.y, item.x].any():
                 self._accept(item)
                 self.hung += self.wall[spot]
                 if self.wall[spot] and not thing.wall_only:
@@ -213,15 +223,19 @@ class Placer:
                 self.place(thing, thing.name)
             seen.add(thing.name)
         at_home = {*recipe.themes, 'any'}
-        self.unasked = [t for t in choices if at_home & set(t.themes) and not catalogue.lookalikes(t.name) & seen and not t.wall_only]
+        self.unasked = [
+            t for t in choices if at_home & set(t.themes) and not catalogue.lookalikes(t.name) & seen and not t.wall_only
+        ]
 
     def _hides_an_item(self, shape, basis, origin):
         outline = self.lens.project(CORNERS * shape.size @ basis.T + origin)
         (left, top), (right, bottom) = outline.min(0), outline.max(0)
-        near = [i for i in self.items if len(i.x) and i.x.min() < right and i.x.max() > left and i.y[0] < bottom and i.y[-1] > top]
+        near = [
+            i for i in self.items if len(i.x) and i.x.min() < right and i.x.max() > left and i.y[0] < bottom and i.y[-1] > top
+        ]
         layer = near and tracer.Layer().add(shape, basis, origin)
         left_over = [item.visible - 1 + self._share_seen(item, layer) for item in near]
-        if any(share < .76 for share in left_over):
+        if any(share < 0.76 for share in left_over):
             return True
         for item, share in zip(near, left_over):
             item.visible = share
@@ -229,24 +243,40 @@ class Placer:
 
     def scatter(self, things):
         """Clutter gathers against walls and furniture, and on top of things, rather than in the open."""
-        around = np.min([self.scene.solids.cast(self.points + UP * .1, rotation(z=a)[0])[0] for a in range(0, 360, 45)], 0)
-        raised = self.points[:, 2] > .25
-        resting = ~self.wall * self.appeal * np.minimum(self.metres, .005) ** 1.5 * (self.metres < .0085) * np.where(raised, 1, .12 + 1.6 * np.exp(-around * 3))
-        hanging = self.wall * (self.points[:, 2] > 1.1) * (self.points[:, 2] < 2.25) * 1.
+        around = np.min([self.scene.solids.cast(self.points + UP * 0.1, rotation(z=a)[0])[0] for a in range(0, 360, 45)], 0)
+        raised = self.points[:, 2] > 0.25
+        resting = (
+            ~self.wall
+            * self.appeal
+            * np.minimum(self.metres, 0.005) ** 1.5
+            * (self.metres < 0.0085)
+            * np.where(raised, 1, 0.12 + 1.6 * np.exp(-around * 3))
+        )
+        hanging = self.wall * (self.points[:, 2] > 1.1) * (self.points[:, 2] < 2.25) * 1.0
         for thing in things:
-            weights = hanging if thing.wall_only else resting * (~raised if thing.is_big else np.where(raised | thing.is_flat, 1, .3))
-            weights = weights * (max(thing.shape.size[0] * .6, thing.shape.size[2]) < 95 * self.metres)  # nothing looms in the foreground
-            for spot in self.rng.choice(len(weights), 10 if thing.wall_only else 40, p=weights / weights.sum()) if weights.any() else ():
-                size, scale = thing.shape.size, self.rng.uniform(.9, 1.25)
-                pose = self._hang(spot, size, scale) if self.wall[spot] else self._rest(spot, size, scale, 180 if thing.is_flat else 50)
+            weights = (
+                hanging if thing.wall_only else resting * (~raised if thing.is_big else np.where(raised | thing.is_flat, 1, 0.3))
+            )
+            weights = weights * (
+                max(thing.shape.size[0] * 0.6, thing.shape.size[2]) < 95 * self.metres
+            )  # nothing looms in the foreground
+            for spot in (
+                self.rng.choice(len(weights), 10 if thing.wall_only else 40, p=weights / weights.sum()) if weights.any() else ()
+            ):
+                size, scale = thing.shape.size, self.rng.uniform(0.9, 1.25)
+                pose = (
+                    self._hang(spot, size, scale)
+                    if self.wall[spot]
+                    else self._rest(spot, size, scale, 180 if thing.is_flat else 50)
+                )
                 if pose and self._is_free(size, *pose) and not self._hides_an_item(thing.shape, *pose):
-                    self.scene.add(thing.shape, *pose, tint=(self.rng.uniform(.55, .95),) * 3)
-                    resting *= 1 - .75 * np.exp(-((self.points - pose[1]) ** 2).sum(1) / .12)
+                    self.scene.add(thing.shape, *pose, tint=(self.rng.uniform(0.55, 0.95),) * 3)
+                    resting *= 1 - 0.75 * np.exp(-((self.points - pose[1]) ** 2).sum(1) / 0.12)
                     break
 
     def dress(self):
         """Things that suit the place but are never asked for, so that the set stays rich when few items are shown."""
-        self.scatter([thing for thing in self.unasked if thing.size < .45][:DRESSING])
+        self.scatter([thing for thing in self.unasked if thing.size < 0.45][:DRESSING])
 
     def litter(self, things, count):
         picks = self.rng.integers(len(things), size=count)

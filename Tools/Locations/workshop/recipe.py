@@ -17,7 +17,7 @@ class Recipe:
     themes: list
     searches: dict  # variant -> the thing that is its clue
     variants: int
-    always: dict    # everyday thing -> the variants in which it is obligatory
+    always: dict  # everyday thing -> the variants in which it is obligatory
     pairs: bool
     dark: bool
 
@@ -48,11 +48,13 @@ class Recipe:
 def location(themes, clues='', office=False, variants=0, always=None, pairs=False, dark=False):
     """Enters a recipe. `clues` are the things of its story searches in order: the k-th lies in variant 2k and is gone in
     2k + 1. In the `office`, which returns to variant 0 after each find, the k-th lies in variant k + 1."""
+
     def enter(build):
         searches = {(k + 1 if office else 2 * k): thing for k, thing in enumerate(clues.split())}
         count = max(variants, len(searches) + 1 if office else 2 * len(searches), 1)
         _RECIPES[build.__name__] = Recipe(build.__name__, build, themes.split(), searches, count, always or {}, pairs, dark)
         return build
+
     return enter
 
 

@@ -36,7 +36,7 @@ class Camera:
 
     def project(self, points, width=1280, height=720):
         offset = np.asarray(points) - self.eye
-        scale = width / self.span / np.maximum(offset @ self.forward, .05)
+        scale = width / self.span / np.maximum(offset @ self.forward, 0.05)
         return np.stack([width / 2 + offset @ self.right * scale, height / 2 + offset @ self.down * scale], -1)
 
 
@@ -63,7 +63,7 @@ class Scene:
             more = {'cone': 40, 'aim': tuple(unit(np.subtract(at, (x, y, z)))), **more}
         self.lights += light(colour, power, **more).at(x, y, z).lights
 
-    def sun(self, towards, colour=MOON, power=1, radius=.025, haze=1, disc=None):
+    def sun(self, towards, colour=MOON, power=1, radius=0.025, haze=1, disc=None):
         """The moon or a low sun, lying in the direction `towards`; `disc` draws it elsewhere in the sky."""
         self.moon_direction = tuple(unit(disc or towards))
         self.lights.append(Light((0, 0, 0), rgb(colour, power), radius, tuple(-unit(towards)), haze=haze, distant=True))
@@ -93,7 +93,7 @@ class Scene:
         """Stands something on whatever is at x, y."""
         self.put(what, x, y, turn, self.height(x, y, below), **more)
 
-    def strew(self, shapes, count, area, scale=(.7, 1.3), role='soft', avoid=None, below=.6):
+    def strew(self, shapes, count, area, scale=(0.7, 1.3), role='soft', avoid=None, below=0.6):
         """Scatters plants, stones or leaves over the ground of area (x0, y0, x1, y1), except inside `avoid`."""
         shapes = [shape_of(s) for s in (shapes if isinstance(shapes, list) else [shapes])]
         spots = self.rng.uniform(area[:2], area[2:], (count, 2))
@@ -101,8 +101,13 @@ class Scene:
             spots = spots[~((spots > avoid[:2]) & (spots < avoid[2:])).all(1)]
         distances, _, hit = self.solids.cast(np.c_[spots, np.full(len(spots), below)], (0, 0, -1))
         for (x, y), distance in zip(spots[hit >= 0], distances[hit >= 0]):
-            self.add(shapes[self.rng.integers(len(shapes))], rotation(z=self.rng.uniform(0, 360)) * self.rng.uniform(*scale),
-                     (x, y, below - distance), role, self.rng.uniform(.6, 1.1) * self.rng.uniform(.88, 1.1, 3))
+            self.add(
+                shapes[self.rng.integers(len(shapes))],
+                rotation(z=self.rng.uniform(0, 360)) * self.rng.uniform(*scale),
+                (x, y, below - distance),
+                role,
+                self.rng.uniform(0.6, 1.1) * self.rng.uniform(0.88, 1.1, 3),
+            )
 
     def clutter(self, kinds, count=90):
         """Asks for odds and ends of these kinds (see props/clutter.py) on every free surface, once the items lie."""
@@ -110,9 +115,9 @@ class Scene:
 
     def hide(self, thing, x, y, turn=0, z=None, scale=1, tilt=(0, 0)):
         """Fixes the place of one findable thing; all others find their own."""
-        self.fixed[thing] = (rotation(*tilt, turn) * scale, np.array([x, y, self.height(x, y) + .002 if z is None else z]))
+        self.fixed[thing] = (rotation(*tilt, turn) * scale, np.array([x, y, self.height(x, y) + 0.002 if z is None else z]))
 
-    def change(self, variant, shape, x, y, turn=0, z=.002):
+    def change(self, variant, shape, x, y, turn=0, z=0.002):
         """Something that stands centred at x, y in one variant only."""
         self.changes.append((variant, shape, rotation(z=turn), np.array([x, y, z])))
 
@@ -120,23 +125,47 @@ class Scene:
         for finisher in self.finishers:
             finisher()
         lens = self.lens
-        self.lamp(*(lens.eye - lens.right * .9 + (0, 0, .25)), self.atmosphere.fill, 1.6, radius=.5, haze=0)
+        self.lamp(*(lens.eye - lens.right * 0.9 + (0, 0, 0.25)), self.atmosphere.fill, 1.6, radius=0.5, haze=0)
 
     def view(self, width, height):
         lens, mood, vec = self.lens, self.atmosphere, tracer.Vec
         pixel = lens.span / width
-        view = tracer.View(vec(*lens.eye), vec(*lens.forward), vec(*lens.right * pixel), vec(*lens.down * pixel), width, height,
-                           vec(*rgb(mood.ambient, mood.level)), vec(*rgb(mood.zenith, .6)), vec(*rgb(mood.horizon, .6)),
-                           vec(*self.moon_direction), vec(*rgb('#dce8fc', mood.moon)), vec(*rgb(mood.horizon, .42)), vec(*self.air[0]), vec(*self.air[1]),
-                           mood.cloud, mood.stars, mood.fog, mood.shafts)
+        view = tracer.View(
+            vec(*lens.eye),
+            vec(*lens.forward),
+            vec(*lens.right * pixel),
+            vec(*lens.down * pixel),
+            width,
+            height,
+            vec(*rgb(mood.ambient, mood.level)),
+            vec(*rgb(mood.zenith, 0.6)),
+            vec(*rgb(mood.horizon, 0.6)),
+            vec(*self.moon_direction),
+            vec(*rgb('#dce8fc', mood.moon)),
+            vec(*rgb(mood.horizon, 0.42)),
+            vec(*self.air[0]),
+            vec(*self.air[1]),
+            mood.cloud,
+            mood.stars,
+            mood.fog,
+            mood.shafts,
+        )
         shadowing = [lamp for lamp in self.lights if not lamp.reach]
         if len(shadowing) > tracer.SHADOW_LAMPS:
             raise ValueError(f'{self.name}: {len(shadowing)} lamps cast shadows; give the least of them a reach')
         unused = [Light((0, 0, 0), (0, 0, 0), distant=True)] * (tracer.SHADOW_LAMPS - len(shadowing))
         glows = [lamp for lamp in self.lights if lamp.reach]
-        lamps = (shadowing + (unused + glows if glows else []))[:tracer.MAX_LAMPS]
+        lamps = (shadowing + (unused + glows if glows else []))[: tracer.MAX_LAMPS]
         view.lamp_count = len(lamps)
         for i, lamp in enumerate(lamps):
-            view.lamps[i] = tracer.Lamp(vec(*lamp.position), vec(*lamp.colour), vec(*lamp.aim), lamp.radius,
-                                        math.cos(math.radians(lamp.cone)), lamp.reach, lamp.haze * (1 if lamp.distant else .3), lamp.distant)
+            view.lamps[i] = tracer.Lamp(
+                vec(*lamp.position),
+                vec(*lamp.colour),
+                vec(*lamp.aim),
+                lamp.radius,
+                math.cos(math.radians(lamp.cone)),
+                lamp.reach,
+                lamp.haze * (1 if lamp.distant else 0.3),
+                lamp.distant,
+            )
         return view

@@ -14,8 +14,11 @@ Part = namedtuple('Part', 'points normals uvs triangles material')
 def rotation(x=0, y=0, z=0):
     """Degrees about x, then y, then z."""
     (sx, cx), (sy, cy), (sz, cz) = ((math.sin(math.radians(a)), math.cos(math.radians(a))) for a in (x, y, z))
-    return (np.array([[cz, -sz, 0], [sz, cz, 0], [0, 0, 1]]) @ np.array([[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]])
-            @ np.array([[1, 0, 0], [0, cx, -sx], [0, sx, cx]]))
+    return (
+        np.array([[cz, -sz, 0], [sz, cz, 0], [0, 0, 1]])
+        @ np.array([[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]])
+        @ np.array([[1, 0, 0], [0, cx, -sx], [0, sx, cx]])
+    )
 
 
 def unit(vectors):
@@ -39,8 +42,11 @@ class Shape:
         return Shape(parts, self.names, [light.moved(basis, offset) for light in self.lights])
 
     def at(self, x=0, y=0, z=0):
-        return Shape([p._replace(points=p.points + (x, y, z)) for p in self.parts], self.names,
-                     [light.moved(np.eye(3), (x, y, z)) for light in self.lights])
+        return Shape(
+            [p._replace(points=p.points + (x, y, z)) for p in self.parts],
+            self.names,
+            [light.moved(np.eye(3), (x, y, z)) for light in self.lights],
+        )
 
     def rot(self, x=0, y=0, z=0):
         return self._moved(rotation(x, y, z), 0)
@@ -106,14 +112,20 @@ class Shape:
             groups.setdefault(part.material, []).append(part)
         for material, parts in groups.items():
             starts = np.cumsum([0] + [len(p.points) for p in parts])
-            yield Part(np.vstack([p.points for p in parts]), unit(np.vstack([p.normals for p in parts])),
-                       np.vstack([p.uvs for p in parts]), np.vstack([p.triangles + s for p, s in zip(parts, starts)]), material)
+            yield Part(
+                np.vstack([p.points for p in parts]),
+                unit(np.vstack([p.normals for p in parts])),
+                np.vstack([p.uvs for p in parts]),
+                np.vstack([p.triangles + s for p, s in zip(parts, starts)]),
+                material,
+            )
 
 
 def join(shapes):
     shapes = list(shapes)
-    return Shape([p for s in shapes for p in s.parts], [n for s in shapes for n in s.names],
-                 [light for s in shapes for light in s.lights])
+    return Shape(
+        [p for s in shapes for p in s.parts], [n for s in shapes for n in s.names], [light for s in shapes for light in s.lights]
+    )
 
 
 @functools.cache
@@ -138,7 +150,7 @@ def sheet(function, material, columns=24, rows=24):
 
 def card(width, depth, material):
     """A flat picture lying on the ground, its top edge towards +y."""
-    return sheet(lambda u, v: ((u - .5) * width, (v - .5) * depth, 0), material, 2, 2)
+    return sheet(lambda u, v: ((u - 0.5) * width, (v - 0.5) * depth, 0), material, 2, 2)
 
 
 @functools.cache
@@ -158,10 +170,10 @@ def _cube(steps):
 
 def box(width, depth, height, material, round=None):
     half = np.abs([width, depth, height]) / 2
-    radius = min(half.min() * .98, round or min(half.max() * .025, half.min() * .22))
+    radius = min(half.min() * 0.98, round or min(half.max() * 0.025, half.min() * 0.22))
     corners, normals, triangles = _cube(3 if round else 1)
     points = corners * (half - radius) + normals * radius + (0, 0, half[2])
-    return Shape([Part(points, normals, points[:, :2] / (2 * half[:2]) + .5, triangles, material)])
+    return Shape([Part(points, normals, points[:, :2] / (2 * half[:2]) + 0.5, triangles, material)])
 
 
 def curve(points, steps=6, closed=False):
@@ -169,8 +181,10 @@ def curve(points, steps=6, closed=False):
     p = np.asarray(points, float)
     p = np.vstack([p[-1], p, p[:2]] if closed else [2 * p[0] - p[1], p, 2 * p[-1] - p[-2]])
     t = np.linspace(0, 1, steps, endpoint=False)[:, None]
-    spans = [b + .5 * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)))
-             for a, b, c, d in zip(p, p[1:], p[2:], p[3:])]
+    spans = [
+        b + 0.5 * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)))
+        for a, b, c, d in zip(p, p[1:], p[2:], p[3:])
+    ]
     return np.vstack(spans if closed else spans + [p[-2]])
 
 
@@ -183,7 +197,7 @@ def _creased(line):
     along = unit(np.diff(line, axis=0))
     out = along[:, ::-1] * (1, -1)
     first, last = out.copy(), out.copy()
-    soft = (out[1:] * out[:-1]).sum(1) > .75
+    soft = (out[1:] * out[:-1]).sum(1) > 0.75
     last[:-1][soft] = first[1:][soft] = unit(out[1:] + out[:-1])[soft]
     return np.stack([line[:-1], line[1:]], 1).reshape(-1, 2), np.stack([first, last], 1).reshape(-1, 2)
 
@@ -194,17 +208,26 @@ def lathe(profile, material, sides=28, smooth=False, sweep=360):
     angle = np.radians(np.linspace(0, sweep, sides + 1))
 
     def spin(pairs):
-        return np.stack([np.outer(pairs[:, 0], np.cos(angle)), np.outer(pairs[:, 0], np.sin(angle)),
-                         np.outer(pairs[:, 1], np.ones(sides + 1))], -1)
+        return np.stack(
+            [
+                np.outer(pairs[:, 0], np.cos(angle)),
+                np.outer(pairs[:, 0], np.sin(angle)),
+                np.outer(pairs[:, 1], np.ones(sides + 1)),
+            ],
+            -1,
+        )
 
     return _grid(spin(line), material, spin(normals))
 
 
 def cyl(radius, height, material, top=None, sides=24):
     top = radius if top is None else top
-    edge = min(radius, height) * .08
-    return lathe([(0, 0), (radius - edge, 0), (radius, edge), (top, height - edge), (max(top - edge, 0), height), (0, height)],
-                 material, sides)
+    edge = min(radius, height) * 0.08
+    return lathe(
+        [(0, 0), (radius - edge, 0), (radius, edge), (top, height - edge), (max(top - edge, 0), height), (0, height)],
+        material,
+        sides,
+    )
 
 
 def ball(radius, material, sides=18):
@@ -226,7 +249,7 @@ def tube(points, radius, material, smooth=True, sides=8):
     path = curve(path) if smooth and len(path) > 2 else path
     radii = np.interp(np.linspace(0, 1, len(path)), np.linspace(0, 1, np.size(radius)), np.atleast_1d(radius))
     along = unit(np.gradient(path, axis=0))
-    across, side = [], np.array([.31, .17, .93])
+    across, side = [], np.array([0.31, 0.17, 0.93])
     for direction in along:
         side = unit(side - direction * (side @ direction))
         across.append(side)
@@ -234,8 +257,11 @@ def tube(points, radius, material, smooth=True, sides=8):
     out = np.array(across)[:, None] * np.cos(angle) + np.cross(along, across)[:, None] * np.sin(angle)
     wall = path[:, None] + out * radii[:, None, None]
     cap = np.ones((1, sides + 1, 1))
-    return _grid(np.vstack([cap * path[0], wall[:1], wall, wall[-1:], cap * path[-1]]), material,
-                 np.vstack([cap * -along[0]] * 2 + [out] + [cap * along[-1]] * 2))
+    return _grid(
+        np.vstack([cap * path[0], wall[:1], wall, wall[-1:], cap * path[-1]]),
+        material,
+        np.vstack([cap * -along[0]] * 2 + [out] + [cap * along[-1]] * 2),
+    )
 
 
 def rod(start, end, radius, material, sides=10):
@@ -258,8 +284,11 @@ def _triangulate(outline):
         for k in range(len(left)):
             ear = left[k - 2], left[k - 1], left[k]
             a, b, c = (points[i] for i in ear)
-            if turn(a, b, c) >= 0 and not any(turn(a, b, points[i]) > 0 and turn(b, c, points[i]) > 0 and turn(c, a, points[i]) > 0
-                                              for i in left if i not in ear):
+            if turn(a, b, c) >= 0 and not any(
+                turn(a, b, points[i]) > 0 and turn(b, c, points[i]) > 0 and turn(c, a, points[i]) > 0
+                for i in left
+                if i not in ear
+            ):
                 break
         triangles.append(ear)
         left.remove(ear[1])
@@ -272,19 +301,24 @@ def slab(outline, thickness, material, smooth=False, round=None):
     line = line[np.linalg.norm(line - np.roll(line, 1, 0), axis=1) > 1e-7]
     if np.cross(line, np.roll(line, -1, 0)).sum() < 0:
         line = line[::-1]
-    edge = round or min(thickness * .25, np.ptp(line, axis=0).max() * .008)
+    edge = round or min(thickness * 0.25, np.ptp(line, axis=0).max() * 0.008)
     along = unit(np.roll(line, -1, 0) - line)
     inward = unit(along + np.roll(along, 1, 0))[:, ::-1] * (-1, 1)
     rim, normals = _creased(np.vstack([line, line[:1]]))
     inset = _creased(np.vstack([inward, inward[:1]]))[0]
     rows = [(a, edge + edge * math.sin(a)) for a in np.radians([-90, -60, -30, 0])]
     rows += [(-a, thickness - z) for a, z in rows[::-1]]
-    shape = _grid(np.array([np.c_[rim + inset * edge * (1 - math.cos(a)), np.full(len(rim), z)] for a, z in rows]), material,
-                  np.array([np.c_[normals * math.cos(a), np.full(len(rim), math.sin(a))] for a, z in rows]))
+    shape = _grid(
+        np.array([np.c_[rim + inset * edge * (1 - math.cos(a)), np.full(len(rim), z)] for a, z in rows]),
+        material,
+        np.array([np.c_[normals * math.cos(a), np.full(len(rim), math.sin(a))] for a, z in rows]),
+    )
     face, triangles = line + inward * edge, _triangulate(line)
     uvs = (line - line.min(0)) / np.ptp(line, axis=0)
-    return shape + Shape(Part(np.c_[face, np.full(len(face), z)], np.tile([0, 0, 1.], (len(face), 1)), uvs, triangles, material)
-                         for z in (0, thickness))
+    return shape + Shape(
+        Part(np.c_[face, np.full(len(face), z)], np.tile([0, 0, 1.0], (len(face), 1)), uvs, triangles, material)
+        for z in (0, thickness)
+    )
 
 
 def symmetric(half):
@@ -293,23 +327,31 @@ def symmetric(half):
 
 
 def star(points, outer, inner):
-    return [((inner if i % 2 else outer) * math.sin(math.pi * i / points), (inner if i % 2 else outer) * math.cos(math.pi * i / points))
-            for i in range(2 * points)]
+    return [
+        (
+            (inner if i % 2 else outer) * math.sin(math.pi * i / points),
+            (inner if i % 2 else outer) * math.cos(math.pi * i / points),
+        )
+        for i in range(2 * points)
+    ]
 
 
 def waves(x, y, z=0, seed=0):
     """Smooth unevenness between about -1 and 1, with features a metre or so across."""
     rng = np.random.default_rng(seed)
-    return sum(np.sin(k[0] * x + k[1] * y + k[2] * z + rng.uniform(0, 6)) / (1.6 + .6 * i)
-               for i, k in enumerate(rng.normal(size=(7, 3)) * np.geomspace(1.6, 7, 7)[:, None]))
+    return sum(
+        np.sin(k[0] * x + k[1] * y + k[2] * z + rng.uniform(0, 6)) / (1.6 + 0.6 * i)
+        for i, k in enumerate(rng.normal(size=(7, 3)) * np.geomspace(1.6, 7, 7)[:, None])
+    )
 
 
-def lump(width, depth, height, material, rough=.15, seed=0):
+def lump(width, depth, height, material, rough=0.15, seed=0):
     """A boulder, sack or heap, a little sunk into the ground."""
+
     def surface(u, v):
-        tilt = (v * .998 + .001) * math.pi
+        tilt = (v * 0.998 + 0.001) * math.pi
         x, y, z = np.sin(tilt) * np.cos(u * 2 * math.pi), np.sin(tilt) * np.sin(u * 2 * math.pi), -np.cos(tilt)
         r = 1 + rough * waves(x, y, z, seed)
-        return x * r * width / 2, y * r * depth / 2, np.maximum(z * r * .6 + .4, -.02 * v) * height
+        return x * r * width / 2, y * r * depth / 2, np.maximum(z * r * 0.6 + 0.4, -0.02 * v) * height
 
     return sheet(surface, material, 41, 25)

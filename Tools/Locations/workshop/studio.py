@@ -11,10 +11,10 @@ from .shapes import rotation
 
 def _shoot(shape, centre, extent, size, pitch, turn):
     scene = Scene('studio')
-    scene.mood('amber', ambient='#c8d4e0', level=.3, shafts=0, zenith='#889', horizon='#665')
+    scene.mood('amber', ambient='#c8d4e0', level=0.3, shafts=0, zenith='#889', horizon='#665')
     scene.camera(rotation(x=-pitch) @ (0, -4, 0), (0, 0, 0), np.degrees(2 * np.arctan(extent / 8)))
-    scene.sun((-.6, -.7, .9), '#ffe4c4', .75, .15)
-    scene.sun((.9, .5, .4), '#a8ccf4', .5, .2)
+    scene.sun((-0.6, -0.7, 0.9), '#ffe4c4', 0.75, 0.15)
+    scene.sun((0.9, 0.5, 0.4), '#a8ccf4', 0.5, 0.2)
     layer = tracer.Layer().add(shape, rotation(z=turn), -rotation(z=turn) @ centre)
     view = scene.view(size, size)
     tracer.fill_air(None, view, 16)
@@ -28,7 +28,7 @@ def picture(what, size=512, pitch=None, turn=-20):
         what = catalogue.thing(what).shape
     shape = shape_of(what).fit(1)
     if pitch is None:
-        pitch = 58 if shape.size[2] < .3 else 18
+        pitch = 58 if shape.size[2] < 0.3 else 18
     seen = np.vstack([p.points for p in shape.parts]) @ rotation(z=turn).T @ rotation(x=-pitch)
     flat = seen[:, ::2] * 4 / (4 + seen[:, 1:2])
     middle = (flat.min(0) + flat.max(0)) / 2
@@ -40,8 +40,8 @@ def likeness(subject, size):
     """For paintings and posters: a person's head and shoulders, or the whole of anything else."""
     if 'Reallusion' not in entries().get(subject, {}).get('id', ''):
         return picture(subject, size, turn=-35)
-    shape = shape_of(subject).repaint(lambda m: m(shadowless=True))  # coarse faces would shadow themselves in facets
-    return _shoot(shape, np.array([0, 0, shape.size[2] - .21]), .56, size, 3, -15)
+    shape = shape_of(subject)
+    return _shoot(shape, np.array([0, 0, shape.size[2] - 0.21]), 0.56, size, 3, -15)
 
 
 def contact_sheet(pictures, columns):

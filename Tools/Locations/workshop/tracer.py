@@ -17,8 +17,9 @@ def _fields(*groups):
 
 
 class Material(c.Structure):
-    _fields_ = _fields((Vec, 'colour glow'), (c.c_float, 'rough metal clear bump tile grime'),
-                       (c.c_int, 'texture cutout shadowless'))
+    _fields_ = _fields(
+        (Vec, 'colour glow'), (c.c_float, 'rough metal clear bump tile grime'), (c.c_int, 'texture cutout shadowless')
+    )
 
 
 class Lamp(c.Structure):
@@ -26,17 +27,35 @@ class Lamp(c.Structure):
 
 
 class View(c.Structure):
-    _fields_ = _fields((Vec, 'eye forward right down'), (c.c_int, 'width height'),
-                       (Vec, 'ambient zenith horizon moon_direction moon_colour fog_colour air_low air_high'),
-                       (c.c_float, 'cloud stars fog shafts'), (c.c_int, 'lamp_count'), (Lamp * MAX_LAMPS, 'lamps'))
+    _fields_ = _fields(
+        (Vec, 'eye forward right down'),
+        (c.c_int, 'width height'),
+        (Vec, 'ambient zenith horizon moon_direction moon_colour fog_colour air_low air_high'),
+        (c.c_float, 'cloud stars fog shafts'),
+        (c.c_int, 'lamp_count'),
+        (Lamp * MAX_LAMPS, 'lamps'),
+    )
 
 
 @functools.cache
 def _library():
     sources = sorted((HOME / 'Tracer').iterdir())
     digest = hashlib.sha1(b''.join(path.read_bytes() for path in sources)).hexdigest()[:12]
-    command = ['g++', '-std=c++20', '-O3', '-march=native', '-fno-math-errno', '-fno-trapping-math', '-flto', '-fopenmp',
-               '-shared', '-fPIC', *(str(path) for path in sources if path.suffix == '.cpp'), '-lembree3', '-o']
+    command = [
+        'g++',
+        '-std=c++20',
+        '-O3',
+        '-march=native',
+        '-fno-math-errno',
+        '-fno-trapping-math',
+        '-flto',
+        '-fopenmp',
+        '-shared',
+        '-fPIC',
+        *(str(path) for path in sources if path.suffix == '.cpp'),
+        '-lembree3',
+        '-o',
+    ]
     return c.CDLL(str(cached(f'tracer-{digest}.so', lambda path: subprocess.run([*command, str(path)], check=True))))
 
 
@@ -55,10 +74,29 @@ def _mesh(shape):
         shape.handle = _library().AddMesh()
         for part in shape.merged():
             look = part.material
-            material = Material(Vec(*look.colour), Vec(*look.glow), look.rough, look.metal, look.clear, look.bump, look.tile,
-                                look.grime, _texture(look.texture) if look.texture else -1, look.cutout, look.shadowless)
-            _library().AddPart(shape.handle, len(part.points), _data(part.points), _data(part.normals), _data(part.uvs),
-                               len(part.triangles), _data(part.triangles, np.uint32), c.byref(material))
+            material = Material(
+                Vec(*look.colour),
+                Vec(*look.glow),
+                look.rough,
+                look.metal,
+                look.clear,
+                look.bump,
+                look.tile,
+                look.grime,
+                _texture(look.texture) if look.texture else -1,
+                look.cutout,
+                look.shadowless,
+            )
+            _library().AddPart(
+                shape.handle,
+                len(part.points),
+                _data(part.points),
+                _data(part.normals),
+                _data(part.uvs),
+                len(part.triangles),
+                _data(part.triangles, np.uint32),
+                c.byref(material),
+            )
         _library().FinishMesh(shape.handle)
     return shape.handle
 
@@ -92,8 +130,9 @@ def fill_air(scenery, view, columns):
 def render(scenery, item, view, region, spacing, rays, grid):
     """Linear colour and coverage of `region` (x, y, width, height); with an item, only the item is covered."""
     pixels = np.empty((region[3], region[2], 4), np.float32)
-    _library().Render(_handle(scenery), _handle(item), c.byref(view), _data(region, np.int32), c.c_float(spacing), rays,
-                      grid, _data(pixels))
+    _library().Render(
+        _handle(scenery), _handle(item), c.byref(view), _data(region, np.int32), c.c_float(spacing), rays, grid, _data(pixels)
+    )
     return np.nan_to_num(pixels, copy=False)
 
 
