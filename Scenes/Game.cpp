@@ -6,6 +6,7 @@
 #include "Scenes/Features/Album.h"
 #include "Scenes/Features/CaseFile.h"
 #include "Scenes/Features/MostWanted.h"
+#include "Scenes/Features/Rooms.h"
 #include "Scenes/Lobby.h"
 #include "Scenes/Minigames/Minigames.h"
 #include "Scenes/Play/PlayScenes.h"
@@ -21,6 +22,7 @@ void StartGame()
     RegisterDataScenes();
     RegisterServiceScenes();
     RegisterPlayScenes();
+    RegisterRoomScenes();
     RegisterMinigameScenes();
     SceneManager::Register(SceneName::Lobby, BuildLobby);
     SceneManager::Register(SceneName::Collection, BuildAlbum);

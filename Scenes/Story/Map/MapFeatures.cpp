@@ -1,6 +1,7 @@
 #include "Scenes/Story/Map/MapFeatures.h"
 
 #include "Scenes/Features/Reputation.h"
+#include "Scenes/Features/Rooms.h"
 #include "Scenes/Shop/Offers.h"
 #include "Scenes/Story/Map/MapButtons.h"
 #include "Scenes/Story/Story.h"
@@ -19,7 +20,7 @@ void BuildMapFeatures(const MapSlots& slots)
 
     map->ResearchButton = BuildResearchButton(slots.Story);
 
-    map->OfficeButton = MapButton(slots.Bottom, MapArt("office"), MapWords("Office")).With<UIOfficeButton>();
+    map->OfficeButton = BuildOfficeButton(slots.Bottom);
 
     BuildReputation(slots);
 

@@ -1,14 +1,18 @@
-// The map's way to the headquarters' rooms.
+// The map's way to the headquarters' rooms. Its dot says that one of them still has something to do.
 #pragma once
 
-#include "Engine/Scene/Component.h"
+#include "Scripts/UI/Widgets/UINotificationButton.h"
 
 namespace Lanternfold
 {
 class UIOfficeButton : public Component
 {
 public:
-    void Show() { Owner()->SetActive(false); }
-    void UpdateNotification() {}
+    Ref<UINotificationButton> Notification;
+    Event<> TutorialClickEvent;
+
+    void Show();
+    void UpdateNotification();
+    void OnClick();
 };
 }
