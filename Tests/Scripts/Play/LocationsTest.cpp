@@ -1,6 +1,5 @@
 // Every location that ships can be won by tapping, whatever is asked of it.
 #include "Engine/Core/Strings.h"
-#include "Engine/Scene/SceneManager.h"
 #include "PlayRun.h"
 #include "Scripts/App/Containers/Lookup.h"
 #include "Scripts/App/GameOptions.h"
@@ -29,11 +28,6 @@ void ExpectCleanWin(PlayRun& game)
         EXPECT_FALSE(text.Clipped) << text.Text;
 }
 
-bool IsPresent(const LocationConfig& location)
-{
-    return SceneManager::Exists(location.ID);
-}
-
 // By the screen's width.
 class LongLocations : public testing::TestWithParam<int>
 {
@@ -47,8 +41,6 @@ TEST_P(LongLocations, AreWonInEveryVariantAndEveryModeOfTheMap)
     {
         for (const LocationConfig& location : episode.EpisodeLocationConfig.Configs)
         {
-            if (!IsPresent(location))
-                continue;
             LocationData& progress = *Profile::GetLocation(episode.ID, location.ID);
             for (int variant = 0; variant < CountOf(location.LocationVariants()); ++variant)
             {
@@ -84,8 +76,6 @@ TEST_P(LongLocations, OfTheDailyChallengeAreWonInEveryMode)
     const auto& pool = DataBase::Instance->DailyChallengeConfig.Configs;
     for (int index = 0; index < CountOf(pool); ++index)
     {
-        if (!IsPresent(pool[index]))
-            continue;
         for (LocationGameIntanceConfig stage : DataBase::MetagameConfig().DailyChallengeConfig.Configs)
         {
             SCOPED_TRACE(Format("{0}, {1}", pool[index].ID, stage.TypeConfig.GameType));

@@ -674,3 +674,14 @@ def security_camera():
         + tube([(2, 0, -6), (2, -10, -5), (2, -13, 4)], 1.4, WHITE)
         + box(9, 1.4, 12, WHITE).at(2, 0, -12)
     ).flat()
+
+
+@clue(0.55, 'wall')
+def cuckoo_clock():
+    house = slab([(-10, 0), (10, 0), (10, 20), (0, 29), (-10, 20)], 8, OAK)
+    roof = box(19, 2, 10, WALNUT).turn(-42).at(6.4, 24).mirrored()
+    face = disc(6.4, picture('dial')).at(0, 9, 8.1) + ring(6.6, 0.6, BRASS).at(0, 9, 8)
+    bird = cyl(2.8, 8.2, BLACK).at(y=21) + egg(1.6, 1.5, 2.6, YELLOW).at(0, 21, 10)
+    weight = rod((5, 0, 4), (5, -11, 4), 0.2, BRASS) + egg(1.6, 4, 1.6, BRASS).at(5, -14, 4)
+    pendulum = rod((0, 0, 2), (1, -19, 2), 0.4, WALNUT) + cyl(2.6, 0.8, BRASS).at(1, -20, 2)
+    return house + roof + face + bird + weight.mirrored() + pendulum

@@ -188,8 +188,8 @@ def antique_shop(s):
     s.hide('mirror', 0.05, -0.02, 0, 1.55, 1.1, (90, 0))
     s.change(
         6,
-        box(0.56, 0.01, 1.85, glow('#ff9838', 0.6)) + panel(0.56, 1.85, WALNUT, 0.03).at(0.28).turn(-28).at(-0.28, -0.03),
+        box(0.56, 0.01, 1.85, glow('#ff9838', 0.6)) + panel(0.56, 1.85, WALNUT, 0.03).at(-0.28).turn(62).at(0.28, -0.03),
         0.85,
         -0.08,
     )
-    s.clutter('urn crockery volumes frames', 40)
+    s.clutter('urn crockery volumes', 40)

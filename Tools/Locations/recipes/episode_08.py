@@ -25,7 +25,7 @@ def hall(s):
     s.put(panel(0.5, 0.55, PAINT('#989484')).row(4, 0.6), -1.7, -1.23, z=0.15)
     r.window('right', -1.6, 1.3, 1, 2.4, (3, 5), drapes=CLOTH('#404c68'))
     s.sun((1, -0.1, 0.7), power=3, haze=1.6)
-    r.fix('back', door(MAHOGANY, 1, 2.2, PAINT('#a8a494')), 2.4)
+    r.fix('back', door(MAHOGANY, 1, 2.2, PAINT('#a8a494')), 2.4, gap=0.03)
     for x, z, texture in ((0.7, 2.1, 'portrait:male02:#3c3428'), (-0.5, 2.75, 'landscape:2')):
         r.fix('back', painting(0.62, 0.8, texture), x, z)
     r.fix('back', sconce(1.2), 1.5, 2.1)

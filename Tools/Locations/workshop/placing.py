@@ -107,7 +107,12 @@ class Placer:
         point, length = self.points[spot], size[1] * scale
         away = rotation(z=self._facing(point) + self.rng.uniform(-40, 40))[:, 1]
         distance, normal, hit = (answer[0] for answer in self.scene.solids.cast(point + UP * length * 0.85, away))
-        if distance > 0.45 or abs(normal[2]) > 0.3 or normal @ away > -0.6 or self.scene.roles[hit] == 'item':
+        if (
+            distance > 0.45
+            or abs(normal[2]) > 0.3
+            or normal @ unit(self.lens.eye - point) < 0.55
+            or self.scene.roles[hit] == 'item'
+        ):
             return None
         normal = unit(normal * (1, 1, 0))
         basis = self._against(normal) @ rotation(x=-17) * scale
@@ -233,6 +238,8 @@ class Placer:
         near = [
             i for i in self.items if len(i.x) and i.x.min() < right and i.x.max() > left and i.y[0] < bottom and i.y[-1] > top
         ]
+        if near and abs(basis[2, 2]) < 0.5:  # hung on a wall, where even the thinnest item would cut through it
+            return True
         layer = near and tracer.Layer().add(shape, basis, origin)
         left_over = [item.visible - 1 + self._share_seen(item, layer) for item in near]
         if any(share < 0.76 for share in left_over):
