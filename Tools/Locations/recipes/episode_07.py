@@ -190,6 +190,6 @@ def antique_shop(s):
         6,
         box(0.56, 0.01, 1.85, glow('#ff9838', 0.6)) + panel(0.56, 1.85, WALNUT, 0.03).at(-0.28).turn(62).at(0.28, -0.03),
         0.85,
-        -0.08,
+        -0.33,
     )
     s.clutter('urn crockery volumes', 40)
