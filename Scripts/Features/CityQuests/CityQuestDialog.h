@@ -49,6 +49,7 @@ public:
 
     void OnInventoryClick(int itemID);
     void OnLocationSelect(Ref<UILocationPanel> panel);
+    Ref<UILocationPanel> SelectedLocation() const { return _LastSelectedLocationPanel; }
     void OnBack();
     void OnInventoryBuy();
     void OnFinish();

@@ -35,6 +35,13 @@ void EpisodeMapDialog::OnMenu()
         _MenuShown ? slide->PlayForward() : slide->PlayBackward();
 }
 
+void EpisodeMapDialog::CloseMenu()
+{
+    _MenuShown = false;
+    MenuPanelAnim->JumpToStart();
+    PopupRightPanel->JumpToStart();
+}
+
 void EpisodeMapDialog::LeaveFor(const char* scene)
 {
     Sound::Play(SoundName::Click);

@@ -5,33 +5,22 @@
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Data/HelperManager.h"
 #include "Scripts/Data/Profile/Profile.h"
-#include "Scripts/Features/Achievements/AchievementsDialog.h"
 #include "Scripts/Features/CityQuests/CityQuestDialog.h"
 #include "Scripts/Features/CityQuests/InventoryBuyItemDialog.h"
-#include "Scripts/Features/CityQuests/InventoryDialog.h"
 #include "Scripts/Features/Customization/UIOfficeButton.h"
 #include "Scripts/Features/Reputation/UIReputationButton.h"
 #include "Scripts/Services/Social/InviteFriendsDialog.h"
-#include "Scripts/Shop/DailyChallenge/DailyChallengeDialog.h"
 #include "Scripts/Shop/DailyChallenge/UIDailyChallengeButton.h"
-#include "Scripts/Shop/DailyGift/DailyGiftDialog.h"
-#include "Scripts/Shop/DailyGift/DailyGiftMissDialog.h"
 #include "Scripts/Shop/DailyGift/UIDailyGiftButton.h"
-#include "Scripts/Shop/Energy/LowEnergyDialog.h"
-#include "Scripts/Shop/Events/EventTaskDialog.h"
 #include "Scripts/Shop/Events/UIEventButton.h"
-#include "Scripts/Shop/Miner/MinerOfferDialog.h"
 #include "Scripts/Shop/Miner/UIMinerButton.h"
-#include "Scripts/Shop/PigBank/PigBankDialog.h"
 #include "Scripts/Shop/PigBank/UIPigBankButton.h"
-#include "Scripts/Shop/Sale/SaleDialog.h"
 #include "Scripts/Shop/Sale/UISaleButton.h"
 #include "Scripts/Shop/Vip/UIVipButton.h"
 #include "Scripts/Shop/Vip/UIVipPanel.h"
-#include "Scripts/Shop/Vip/VipDetectiveCaseDialog.h"
-#include "Scripts/Shop/Vip/VipSubscriptionDialog.h"
 #include "Scripts/Shop/Wheel/UIDailyRewardButton.h"
 #include "Scripts/Story/GameAPI.h"
+#include "Scripts/Story/Map/LobbyWindows.h"
 #include "Scripts/Story/Map/StoryButtons.h"
 #include "Scripts/Story/Map/UICaseButton.h"
 #include "Scripts/Story/Research/ResearchDialog.h"
@@ -42,7 +31,6 @@
 #include "Scripts/UI/Dialogs/InputHold.h"
 #include "Scripts/UI/Dialogs/MessageBoxDialog.h"
 #include "Scripts/UI/Localization/Localization.h"
-#include "Scripts/UI/Options/OptionsDialog.h"
 #include "Scripts/UI/TopBar/TopDialog.h"
 #include "Scripts/UI/Widgets/UINotificationButton.h"
 
@@ -51,19 +39,13 @@ namespace Lanternfold
 namespace
 {
 // Steps of the tutorial, as ProfileData::Tutorial counts the finished ones.
-constexpr int FirstMapStep = 14;
-constexpr int BeforeNewEpisode = 20;
-constexpr int BeforeOffice = 21;
-constexpr int OfficeStep = 25;
-constexpr int LocationsStep = 28;
+constexpr int FirstMapStep = int(TutorialName::JackDescription);
+constexpr int BeforeNewEpisode = int(TutorialName::CityQuestComplete);
+constexpr int BeforeOffice = int(TutorialName::NewEpisode);
+constexpr int OfficeStep = int(TutorialName::OfficeCustomization);
+constexpr int LocationsStep = int(TutorialName::CustomizationLocation);
 
 constexpr int InviteLevel = 2;
-
-template <class... Windows>
-bool IsAnyVisible()
-{
-    return ((Windows::Instance && Windows::Instance->IsVisible()) || ...);
-}
 }
 
 void EpisodeMapDialog::OnCreated()
@@ -232,10 +214,7 @@ bool EpisodeMapDialog::HasOnTopWindows() const
 {
     using enum TopDialog::PanelType;
     return TopDialog::Instance->IsPanelVisible(Shop) || TopDialog::Instance->IsPanelVisible(Energy) ||
-           IsAnyVisible<ResearchDialog, LowEnergyDialog, MessageBoxDialog, AchievementsDialog, InventoryDialog,
-                        InventoryBuyItemDialog, OptionsDialog, CityQuestDialog, DailyChallengeDialog, SaleDialog,
-                        VipDetectiveCaseDialog, EventTaskDialog, InviteFriendsDialog, VipSubscriptionDialog,
-                        PigBankDialog, MinerOfferDialog, DailyGiftDialog, DailyGiftMissDialog>() ||
+           LobbyWindows::IsLargeWindowOpen() || InventoryBuyItemDialog::Instance->IsVisible() ||
            TutorialDialog::IsAnyStepActive();
 }
 

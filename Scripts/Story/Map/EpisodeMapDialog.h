@@ -125,6 +125,8 @@ public:
     void CompleteQuest(std::shared_ptr<CityQuestData> data);
 
     void SetupMapLocations();
+    // Turns to the city at once.
+    void ShowCity();
     void SetupLocations();
     void OnLocationSelect(Ref<UILocationPanel> panel);
     void UpdateLocationCost();
@@ -134,6 +136,7 @@ public:
     void OnLocations();
 
     void OnMenu();
+    void CloseMenu();
     void OnJournal();
     void OnAchievments();
     void OnInventory();

@@ -36,6 +36,12 @@ void EpisodeMapDialog::SetupMapLocations()
         locations ? marker->Conceal() : marker->Anim->JumpToEnd();
 }
 
+void EpisodeMapDialog::ShowCity()
+{
+    if (std::exchange(Profile::Data().LocationPanel, false))
+        SetupMapLocations();
+}
+
 void EpisodeMapDialog::OnLocations()
 {
     Sound::Play(SoundName::Click);

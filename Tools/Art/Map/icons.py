@@ -36,6 +36,7 @@ def cards_preview():
 def pictures():
     yield "medal", svg(150, 150, medal(150))
     yield "marker", marker()
+    yield "hand", svg(96, 96, shaded("backhand-index-pointing-up-light", 48, 47, 90))
     yield "cards_preview.jpg", cards_preview()
     for name, icon in BUTTONS.items():
         yield name, svg(96, 96, shaded(icon, 48, 47, 88))

@@ -1,0 +1,62 @@
+// The later steps, which each introduce one feature of the lobby.
+#pragma once
+
+#include "Scripts/Story/Tutorial/TutorialSpotlight.h"
+
+namespace Lanternfold
+{
+// The precinct is falling apart.
+class Tutorial_25 : public TutorialBase
+{
+    void Show() override;
+};
+
+// The map's button for its rooms.
+class Tutorial_26 : public TutorialSpotlight
+{
+    void Show() override;
+};
+
+// The list of locations.
+class Tutorial_31 : public TutorialSpotlight
+{
+    void Show() override;
+};
+
+// The wheel of fortune.
+class Tutorial_PeterTernerCasino : public TutorialSpotlight
+{
+    void Show() override;
+    void ShowSpotlight();
+};
+
+class Tutorial_VipSubscription : public TutorialBase
+{
+    void Show() override;
+    void ShowOffer();
+};
+
+// Why to bind an account.
+class Tutorial_34 : public TutorialBase
+{
+    void Show() override;
+};
+
+// Where to bind it.
+class Tutorial_35 : public TutorialSpotlight
+{
+    void Show() override;
+};
+
+class Tutorial_Rate : public TutorialBase
+{
+    void Show() override;
+    void AnswerHandler(bool rate);
+};
+
+class Tutorial_Share : public TutorialBase
+{
+    void Show() override;
+    void AnswerHandler(bool share);
+};
+}

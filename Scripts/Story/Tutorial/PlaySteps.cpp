@@ -1,0 +1,107 @@
+#include "Scripts/Story/Tutorial/PlaySteps.h"
+
+#include "Scripts/App/Globals.h"
+#include "Scripts/Play/Hud/GameHogLayout.h"
+#include "Scripts/Play/Hud/UICooldownButton.h"
+#include "Scripts/Play/Modes/GameHogDialog.h"
+#include "Scripts/Play/Picture/HogScene.h"
+#include "Scripts/Play/Picture/HogWorld.h"
+#include "Scripts/Play/Picture/WorldController.h"
+#include "Scripts/Story/Conversation/MessageDialog.h"
+
+namespace Lanternfold
+{
+namespace
+{
+bool IsListed(std::string_view itemID)
+{
+    return std::ranges::any_of(HogScene::Instance->UIItems(), [itemID](const auto& item) { return item && item->ID == itemID; });
+}
+}
+
+void Tutorial_1::Show()
+{
+    Explain("t_1");
+}
+
+void Tutorial_1::OnClick(const PointerEvent&)
+{
+    Leave([this] {
+        Hide();
+        MessageDialog::Instance->OnNext();
+    });
+}
+
+void Tutorial_2::Show()
+{
+    const Ref<GameHogLayout> layout = GameHogDialog::Instance->Layout;
+    Lock(GameHogDialog::Instance);
+    Explain("t_2", Around({layout->WordPanel, layout->IconPanel, layout->PairPanel}));
+}
+
+void TutorialFindItem::Show()
+{
+    // A player who comes to this step in some other search cannot be asked for an item that is not there.
+    if (!IsListed(_ItemID))
+        return Hide();
+    const Ref<HogWorld> world = HogScene::Instance->World;
+    Lock(GameHogDialog::Instance);
+    GameHogDialog::Instance->Layout->Controller->ZoomOut(world->GetItem(_ItemID)->Owner()->WorldPosition());
+    PointAt(_CaptionID, [this, world] { return Rect::Around(world->GetItemCanvasPosition(_ItemID), {130, 130}); });
+    TapCatcher->SetActive(true);
+}
+
+void TutorialFindItem::OnClick(const PointerEvent& pointer)
+{
+    const Ref<HogWorld> world = HogScene::Instance->World;
+    if (world->GetItem(pointer.Position) != _ItemID)
+        return GameHogDialog::Instance->SpawnMissEffect(pointer.WorldPosition());
+    Leave([this] {
+        _Hold->Take();
+        FinishAfter(WaitTime);
+    });
+    world->PickItemByID(_ItemID);
+}
+
+void Tutorial_4::Show()
+{
+    const Ref<GameHogDialog> play = GameHogDialog::Instance;
+    Lock(play);
+    PointAt("t_4", Around(play->Layout->HintButton->Owner()));
+    Hook(play->TutorialHintEvent, [this, play] {
+        if (IsListed(Globals::TutorialHintItemID))
+            play->HintItem(Globals::TutorialHintItemID);
+        Leave([this, play] {
+            Hide();
+            play->Layout->HintButton->Setup();
+        });
+    });
+}
+
+void TutorialZoom::Show()
+{
+    Lock(GameHogDialog::Instance);
+    HogScene::Instance->DisableUIItemsCollision();
+    Advise(_ZoomIn ? "t_6" : "t_7");
+    StartRoutine(WatchZoom());
+}
+
+Routine TutorialZoom::WatchZoom()
+{
+    constexpr float CloseEnough = 0.9f;
+    const Ref<WorldController> camera = GameHogDialog::Instance->Layout->Controller;
+    while (_ZoomIn ? camera->Zoom() >= CloseEnough : camera->Zoom() != 1)
+        co_await NextFrame();
+    Anim->PlayBackward();
+    co_await Seconds(WaitTime);
+    if (!_ZoomIn)
+        HogScene::Instance->EnableUIItemsCollision();
+    Hide();
+}
+
+void Tutorial_8::Show()
+{
+    Lock(GameHogDialog::Instance);
+    Explain("t_8");
+}
+}
