@@ -7,9 +7,9 @@
 #include "Scenes/Shop/Offers.h"
 #include "Scenes/Story/Map/EpisodeMap.h"
 #include "Scenes/Story/Story.h"
+#include "Scenes/Story/Tutorial.h"
 #include "Scenes/UI/Options.h"
 #include "Scenes/UI/TopBar.h"
-#include "Scripts/Story/Tutorial/TutorialDialog.h"
 
 namespace Lanternfold
 {
@@ -36,7 +36,7 @@ void BuildLobby(Node root)
     BuildVip(stage.Popups);
     BuildOptions(stage.Popups);
 
-    Kit::Overlay<TutorialDialog>(stage.Tutorial);
+    BuildLobbyTutorial(stage.Tutorial);
 
     BuildStory(stage);
 }

@@ -69,7 +69,7 @@ struct Steps
 };
 }
 
-Ref<TutorialDialog> BuildLobbyTutorial(Node parent)
+void BuildLobbyTutorial(Node parent)
 {
     using enum TutorialName;
     const Steps steps(parent);
@@ -92,7 +92,6 @@ Ref<TutorialDialog> BuildLobbyTutorial(Node parent)
     steps.Add<Tutorial_35>(AvatarButton);
     steps.Add<Tutorial_Rate>(Rate);
     steps.Add<Tutorial_Share>(Share);
-    return steps.Host;
 }
 
 void BuildPlayTutorial(Node parent)

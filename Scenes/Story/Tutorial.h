@@ -5,9 +5,7 @@
 
 namespace Lanternfold
 {
-class TutorialDialog;
-
-Ref<TutorialDialog> BuildLobbyTutorial(Node parent);
+void BuildLobbyTutorial(Node parent);
 void BuildPlayTutorial(Node parent);
 void BuildCaseFileTutorial(Node parent);
 }

@@ -9,11 +9,6 @@
 
 namespace Lanternfold
 {
-namespace
-{
-constexpr int SuspectsTab = 2;
-}
-
 void Tutorial_9::Show()
 {
     Owner()->SetActive(true);
@@ -34,7 +29,7 @@ void Tutorial_10::Show()
 void Tutorial_11::Show()
 {
     Lock(JackDialog::Instance);
-    Explain("t_12", Around(JackDialog::Instance->TutorialClueRT));
+    Explain("t_12", Around(JackDialog::Instance->CluePanels.front()->Owner()));
 }
 
 void Tutorial_12::Show()
@@ -47,21 +42,21 @@ void Tutorial_12::Show()
     }
     const Ref<JackDialog> file = JackDialog::Instance;
     Lock(file);
-    PointAt("t_13", Around(file->TutorialResearchRT));
+    PointAt("t_13", Around(file->CluePanels.front()->Owner()), Around(file->CluePanels.front()->ResearchBtn));
     Hook(file->TutorialResearchEvent, [this, file] { Hook(file->HidedEvent, [this] { Hide(); }); });
 }
 
 void Tutorial_13::Show()
 {
     Lock(JackDialog::Instance);
-    PointAt("t_15", Around(JackDialog::Instance->TutorialSuspectsTabRT));
+    PointAt("t_15", Around(JackDialog::Instance->Toggles[JackDialog::SuspectsPage]->Owner()));
     TapCatcher->SetActive(true);
 }
 
 void Tutorial_13::OnClick(const PointerEvent&)
 {
     Leave();
-    JackDialog::Instance->SetTabPage(SuspectsTab);
+    JackDialog::Instance->SetTabPage(JackDialog::SuspectsPage);
 }
 
 void Tutorial_14::Show()
