@@ -37,7 +37,7 @@ int main(int argc, char** argv)
                          .VerticalSync = false,
                          .Hidden = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")});
         Report report;
-        // First: a software rasterizer goes on with the drawing measure's frames for seconds after it.
+        MeasureGame(display, report);
         MeasurePlay(display, report);
         MeasureDrawing(display, report);
         MeasureStepping(report);

@@ -20,6 +20,8 @@ using Report = std::vector<Figure>;
 inline constexpr int BenchWidth = 1280;
 inline constexpr int BenchHeight = 720;
 
+// The game itself: its start, its scene changes, the frames of five screens, and memory. It must come first.
+void MeasureGame(Display& display, Report& report);
 // A 1080p backdrop and 150 blended sprites, through the engine and through a bare SDL loop.
 void MeasureDrawing(Display& display, Report& report);
 // A scene of 2,000 objects, most of them inactive, stepped without drawing.

@@ -2,6 +2,7 @@
 
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Data/Profile/Profile.h"
+#include "Tests/Support/Players/AutoPlayer.h"
 #include "Tests/Support/Players/SearchPlayer.h"
 
 namespace Lanternfold::GameProbe
@@ -21,8 +22,8 @@ std::vector<ScreenTarget> Targets()
     return SearchPlayer::Targets();
 }
 
-std::optional<std::string> PlayTo(Harness&, int, int)
+std::optional<std::string> PlayTo(Harness& game, int episode, int record)
 {
-    return "there is no story to play";
+    return AutoPlayer(game).PlayTo(episode, record);
 }
 }
