@@ -3,6 +3,7 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Files.h"
 #include "Scenes/Game.h"
+#include "Scripts/Data/Profile/Profile.h"
 #include "Tests/Support/GameProbe.h"
 
 using namespace Lanternfold;
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
         options.Save = *save;
 
         Harness game(options);
+        game.WaitUntil(Profile::Exists);
         if (!scene.empty())
         {
             GameProbe::FinishStartUp(game);

@@ -10,6 +10,7 @@
 #include "Scenes/Play/Pause.h"
 #include "Scenes/Play/Result.h"
 #include "Scenes/Play/Windows.h"
+#include "Scenes/Story/Tutorial.h"
 #include "Scenes/UI/TopBar.h"
 #include "Scripts/App/SceneName.h"
 #include "Scripts/Play/LocationAPI.h"
@@ -44,6 +45,7 @@ void BuildPlay(Node root)
     BuildResult(stage.Windows);
     BuildPause(stage.Windows);
     BuildTopBar(stage);
+    BuildPlayTutorial(stage.Tutorial);
 }
 }
 
