@@ -86,7 +86,10 @@ public:
         Change(SceneName::Hog, [] { GameAPI::Instance->LoadHog(false, PlayLocationType::Lobby); });
     }
 
-    void OpenLobby() { Change(SceneName::Lobby, [] { CleanupLoader::LoadLobby(false, false); }); }
+    void OpenLobby()
+    {
+        Change(SceneName::Lobby, [] { CleanupLoader::LoadLobby(false, false); });
+    }
 
     // Once it has come up and its pictures are loaded.
     void MeasureScreen()
@@ -126,7 +129,8 @@ void MeasureScreens(Session& session)
     TopDialog::Instance->ShowPanel(TopDialog::PanelType::Shop);
     session.MeasureScreen();
 
-    session.Change(SceneName::DailyReward, [] { CleanupLoader::LoadScene(SceneName::DailyReward, false, false, false); });
+    session.Change(SceneName::DailyReward,
+                   [] { CleanupLoader::LoadScene(SceneName::DailyReward, false, false, false); });
     session.MeasureScreen();
     session.OpenLobby();
 
@@ -156,7 +160,8 @@ void MeasureGame(Display& display, Report& report)
 {
     Session session(display);
     const double beforeFrames = MillisecondsSinceProcessStart();
-    report.push_back({"start_ms", beforeFrames + session.DrawUntil(IsUp<VideoDialog>), "process start to the first story frame"});
+    report.push_back(
+        {"start_ms", beforeFrames + session.DrawUntil(IsUp<VideoDialog>), "process start to the first story frame"});
 
     MeasureScreens(session);
     Travel(session, 20);
@@ -167,6 +172,7 @@ void MeasureGame(Display& display, Report& report)
     const double before = Megabytes("VmRSS");
     Travel(session, 100);
     report.push_back({"rss_mb", Megabytes("VmHWM"), "peak memory"});
-    report.push_back({"rss_growth_mb", Megabytes("VmRSS") - before, "growth over 100 more trips between lobby and play"});
+    report.push_back(
+        {"rss_growth_mb", Megabytes("VmRSS") - before, "growth over 100 more trips between lobby and play"});
 }
 }

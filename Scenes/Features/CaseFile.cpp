@@ -3,10 +3,10 @@
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Kit/ScrollTrack.h"
 #include "Scenes/Story/Story.h"
+#include "Scenes/Story/Tutorial.h"
 #include "Scenes/UI/TopBar.h"
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Features/Jack/JackDialog.h"
-#include "Scripts/Story/Tutorial/TutorialDialog.h"
 #include "Scripts/UI/Localization/Localization.h"
 
 namespace Lanternfold
@@ -150,6 +150,6 @@ void BuildCaseFile(Node root)
     BuildFolder(stage.Screens);
     BuildConversation(stage.Popups);
     BuildTopBar(stage);
-    Kit::Overlay<TutorialDialog>(stage.Tutorial);
+    BuildCaseFileTutorial(stage.Tutorial);
 }
 }

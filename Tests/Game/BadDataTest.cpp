@@ -86,12 +86,13 @@ TEST_P(BadData, ADamagedCloudCopyIsRefusedOrRepaired)
 
 TEST_P(BadData, OddRemoteSettingsLeaveTheSaveAlone)
 {
-    const auto keys = Split("DailyGiftConfig_SecondsPerDay MinerConfig PigBankConfig additional_seconds_cost blink_timer "
-                            "cake_time coins_for_video_multiplier daily_challenge_energy_cost energy_per_completed_game "
-                            "energy_per_game episode_required_badges event_2_start_date event_halloween_end_date "
-                            "hints_for_ad interstitial_min_level inventory_item_cost min_load_save_interval offer_list "
-                            "reputation_bonus_trust rewarded_video_restore_time shop_offer_1 skip_video_time",
-                            ' ');
+    const auto keys =
+        Split("DailyGiftConfig_SecondsPerDay MinerConfig PigBankConfig additional_seconds_cost blink_timer "
+              "cake_time coins_for_video_multiplier daily_challenge_energy_cost energy_per_completed_game "
+              "energy_per_game episode_required_badges event_2_start_date event_halloween_end_date "
+              "hints_for_ad interstitial_min_level inventory_item_cost min_load_save_interval offer_list "
+              "reputation_bonus_trust rewarded_video_restore_time shop_offer_1 skip_video_time",
+              ' ');
     for (int round = 0; round < Rounds; ++round)
     {
         SCOPED_TRACE(round);

@@ -51,7 +51,8 @@ private:
         {
             _Controls = _Run.Controls();
             // Starting over would leave the rest of the season untried.
-            std::erase_if(_Controls, [](const ScreenControl& each) { return each.Path.find("Reset") != each.Path.npos; });
+            std::erase_if(_Controls,
+                          [](const ScreenControl& each) { return each.Path.find("Reset") != each.Path.npos; });
         }
         return _Controls.empty() ? Anywhere() : _Controls[Below(int(_Controls.size()))].TapPoint;
     }

@@ -31,6 +31,9 @@ bool IsAnyVisible()
 
 bool IsLargeWindowOpen()
 {
-    return IsAnyVisible<ResearchDialog, LowEnergyDialog, MessageBoxDialog, AchievementsDialog, InventoryDialog, OptionsDialog, CityQuestDialog, DailyChallengeDialog, SaleDialog, VipDetectiveCaseDialog, EventTaskDialog, InviteFriendsDialog, VipSubscriptionDialog, PigBankDialog, MinerOfferDialog, DailyGiftDialog, DailyGiftMissDialog>();
+    return IsAnyVisible<ResearchDialog, LowEnergyDialog, MessageBoxDialog, AchievementsDialog, InventoryDialog,
+                        OptionsDialog, CityQuestDialog, DailyChallengeDialog, SaleDialog, VipDetectiveCaseDialog,
+                        EventTaskDialog, InviteFriendsDialog, VipSubscriptionDialog, PigBankDialog, MinerOfferDialog,
+                        DailyGiftDialog, DailyGiftMissDialog>();
 }
 }

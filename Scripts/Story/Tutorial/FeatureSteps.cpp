@@ -81,7 +81,9 @@ void Tutorial_PeterTernerCasino::ShowSpotlight()
 
 void Tutorial_VipSubscription::Show()
 {
-    Converse("VipSubscription1", [this] { Converse("VipSubscription2", {this, &Tutorial_VipSubscription::ShowOffer}); });
+    Converse("VipSubscription1", [this] {
+        Converse("VipSubscription2", {this, &Tutorial_VipSubscription::ShowOffer});
+    });
 }
 
 void Tutorial_VipSubscription::ShowOffer()
@@ -89,7 +91,9 @@ void Tutorial_VipSubscription::ShowOffer()
     Hook(VipSubscriptionDialog::Instance->TutorialCloseEvent, [this](bool caseFollows) {
         if (!caseFollows)
             return Hide();
-        Hook(VipDetectiveCaseDialog::Instance->TutorialCloseEvent, [this] { BlackDialog::FadeOut({this, &TutorialBase::Hide}); });
+        Hook(VipDetectiveCaseDialog::Instance->TutorialCloseEvent, [this] {
+            BlackDialog::FadeOut({this, &TutorialBase::Hide});
+        });
     });
     VipSubscriptionDialog::Instance->Show();
     EpisodeMapDialog::Instance->Show();
@@ -128,7 +132,8 @@ void Tutorial_Rate::AnswerHandler(bool rate)
     if (rate)
     {
         Profile::Data().Rated = true;
-        Device::Current().OpenUrl(Deployment::Current().Get(Globals::AmazonStore ? "Links.AmazonStore" : "Links.Store"));
+        Device::Current().OpenUrl(
+            Deployment::Current().Get(Globals::AmazonStore ? "Links.AmazonStore" : "Links.Store"));
     }
     CustomAnalytics::Log(std::string(CustomAnalytics::Rated) + (rate ? "_YES" : "_NO"));
     Hide();

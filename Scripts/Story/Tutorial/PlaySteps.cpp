@@ -15,7 +15,8 @@ namespace
 {
 bool IsListed(std::string_view itemID)
 {
-    return std::ranges::any_of(HogScene::Instance->UIItems(), [itemID](const auto& item) { return item && item->ID == itemID; });
+    return std::ranges::any_of(HogScene::Instance->UIItems(),
+                               [itemID](const auto& item) { return item && item->ID == itemID; });
 }
 }
 

@@ -48,7 +48,12 @@ void TutorialSpotlight::PointAt(const char* captionID, Target target, Target con
 
 void TutorialSpotlight::Advise(const char* captionID)
 {
-    Appear(captionID, [] { return Rect::Around({0, 0}, {0, 0.5f * Screen::CanvasHeight}); }, nullptr);
+    Appear(
+        captionID,
+        [] {
+            return Rect::Around({0, 0}, {0, 0.5f * Screen::CanvasHeight});
+        },
+        nullptr);
     CustomImage->Owner()->SetActive(false);
 }
 

@@ -32,8 +32,9 @@ std::string Whereabouts(const Harness& game)
     std::vector<std::string> controls;
     for (const ScreenControl& control : game.Controls())
         controls.push_back(control.Path);
-    return Format("stuck in episode {0} at record {1}, tutorial step {2}, in {3}; {4}", Profile::Data().ActiveEpisodeIndex,
-                  Profile::ActiveEpisode().Record, Profile::Data().Tutorial, Join(SceneManager::OpenScenes(), " + "),
+    return Format("stuck in episode {0} at record {1}, tutorial step {2}, in {3}; {4}",
+                  Profile::Data().ActiveEpisodeIndex, Profile::ActiveEpisode().Record, Profile::Data().Tutorial,
+                  Join(SceneManager::OpenScenes(), " + "),
                   game.IsBlocked() ? "input is blocked" : "within reach: " + Join(controls, ", "));
 }
 }
@@ -85,7 +86,8 @@ void AutoPlayer::CountMapPlays()
     if (const int episode = Profile::Data().ActiveEpisodeIndex; std::exchange(_Episode, episode) != episode)
         _MapPlays = 0;
     const bool searching = SceneManager::IsOpen(SceneName::Hog);
-    if (!std::exchange(_Searching, searching) && searching && GameOptions::PlayLocationType != PlayLocationType::Scenario)
+    if (!std::exchange(_Searching, searching) && searching &&
+        GameOptions::PlayLocationType != PlayLocationType::Scenario)
         _LongestGate = std::max(_LongestGate, ++_MapPlays);
 }
 }

@@ -93,7 +93,8 @@ bool WorkOnCaseFile(Harness& game)
     const auto file = Visible<JackDialog>();
     return file && CanExamineClue() &&
            (game.Tap(file->CluePanels.at(Profile::JackData().ResearchedClues)->ResearchBtn) ||
-            (!file->Pages[JackDialog::CluesPage]->IsActive() && game.Tap(file->Toggles[JackDialog::CluesPage]->Owner())));
+            (!file->Pages[JackDialog::CluesPage]->IsActive() &&
+             game.Tap(file->Toggles[JackDialog::CluesPage]->Owner())));
 }
 
 // The next episode lacks badges, or coins for the case file.
@@ -127,7 +128,8 @@ Node BestMarker(const EpisodeMapDialog& map)
             return -1;
         int count = 0;
         for (int position = 0; position < CityQuestsConfig::ItemsPerQuest; ++position)
-            count += Profile::CityQuestsData().InventoryAmount.at(marker->CityQuestData()->Config().GetItemID(position)) > 0;
+            count +=
+                Profile::CityQuestsData().InventoryAmount.at(marker->CityQuestData()->Config().GetItemID(position)) > 0;
         return count;
     };
     return std::ranges::max(map.CityQuestButtons, {}, held)->Owner();

@@ -9,7 +9,8 @@ namespace
 {
 Ref<TutorialSpotlight> Spotlight()
 {
-    return TutorialDialog::IsAnyStepActive() ? TutorialDialog::Instance->RunningStep().As<TutorialSpotlight>() : nullptr;
+    return TutorialDialog::IsAnyStepActive() ? TutorialDialog::Instance->RunningStep().As<TutorialSpotlight>()
+                                             : nullptr;
 }
 }
 
