@@ -4,13 +4,13 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Scenes/Story/Map/MapButtons.h"
+#include "Scenes/Story/Tutorial.h"
 #include "Scenes/UI/TopBar.h"
 #include "Scripts/App/SceneName.h"
 #include "Scripts/Features/Customization/CustomizationDialog.h"
 #include "Scripts/Features/Customization/CustomizationLocationDialog.h"
 #include "Scripts/Features/Customization/CustomizationScene.h"
 #include "Scripts/Features/Customization/UIOfficeButton.h"
-#include "Scripts/Story/Tutorial/TutorialDialog.h"
 
 namespace Lanternfold
 {
@@ -131,7 +131,7 @@ void BuildChooser(Node root)
         dialog->Locations.push_back(BuildEntry(scene, room, body.Frame, cell * size + Vec2(0, -66), size));
     }
     Kit::Text(body.Frame, StringName::OfficeUpgradeDescription).FontSize(23).Size(940, 40).At(Anchor::Bottom, {0, 10});
-    Kit::Overlay<TutorialDialog>(stage.Tutorial);
+    BuildRoomChooserTutorial(stage.Tutorial);
 }
 
 // The editor
@@ -276,7 +276,7 @@ void BuildEditor(Node root, CustomizationName room)
     dialog->CleanRepairPanel = BuildCleanRepairPanel(dialog);
     dialog->ObjectsPanel = BuildObjectsPanel(dialog);
     dialog->TopPanelAnim = BuildTopPanel(stage, room);
-    Kit::Overlay<TutorialDialog>(stage.Tutorial);
+    BuildRoomEditorTutorial(stage.Tutorial);
 }
 }
 

@@ -116,4 +116,14 @@ void BuildCaseFileTutorial(Node parent)
     steps.Add<Tutorial_13>(JackSuspects, JackDescription);
     steps.Add<Tutorial_14>(JackDescription);
 }
+
+void BuildRoomChooserTutorial(Node parent)
+{
+    Steps(parent).Add<Tutorial_27>(TutorialName::CustomizationSelect);
+}
+
+void BuildRoomEditorTutorial(Node parent)
+{
+    Steps(parent).Add<Tutorial_28>(TutorialName::CustomizationLocation);
+}
 }

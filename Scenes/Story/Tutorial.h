@@ -8,4 +8,6 @@ namespace Lanternfold
 void BuildLobbyTutorial(Node parent);
 void BuildPlayTutorial(Node parent);
 void BuildCaseFileTutorial(Node parent);
+void BuildRoomChooserTutorial(Node parent);
+void BuildRoomEditorTutorial(Node parent);
 }

@@ -8,7 +8,6 @@
 #include "Scripts/Data/Profile/Profile.h"
 #include "Scripts/Features/Customization/CustomizationScene.h"
 #include "Scripts/Story/Tutorial/TutorialDialog.h"
-#include "Scripts/Story/Tutorial/TutorialName.h"
 #include "Scripts/UI/Audio/Sound.h"
 #include "Scripts/UI/Dialogs/BlackDialog.h"
 #include "Scripts/UI/Localization/Localization.h"
@@ -36,7 +35,7 @@ void CustomizationDialog::Show()
     if (tutorial == int(TutorialName::CustomizationSelect))
         tutorial = int(TutorialName::OfficeButton);
     if (tutorial == int(TutorialName::OfficeButton))
-        TutorialDialog::Instance->Show(int(TutorialName::CustomizationSelect));
+        TutorialDialog::Instance->Show(TutorialName::CustomizationSelect);
 
     SetupGauge();
     CustomizationScene::Instance->ShowPreview();

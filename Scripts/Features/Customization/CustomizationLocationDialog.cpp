@@ -10,7 +10,6 @@
 #include "Scripts/Features/Customization/CustomizationScene.h"
 #include "Scripts/Shop/Products/ShopPanel.h"
 #include "Scripts/Story/Tutorial/TutorialDialog.h"
-#include "Scripts/Story/Tutorial/TutorialName.h"
 #include "Scripts/UI/Audio/Sound.h"
 #include "Scripts/UI/Dialogs/BlackDialog.h"
 #include "Scripts/UI/Dialogs/MessageBoxDialog.h"
@@ -98,7 +97,7 @@ void CustomizationLocationDialog::AppearedHandler()
     if (Profile::Data().Tutorial != int(TutorialName::CustomizationSelect))
         return;
     ShowButtons();
-    TutorialDialog::Instance->Show(int(TutorialName::CustomizationLocation));
+    TutorialDialog::Instance->Show(TutorialName::CustomizationLocation);
 }
 
 void CustomizationLocationDialog::OnFullscreen()

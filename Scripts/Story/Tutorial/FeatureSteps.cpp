@@ -6,6 +6,8 @@
 #include "Scripts/App/Globals.h"
 #include "Scripts/Data/HelperManager.h"
 #include "Scripts/Data/Profile/Profile.h"
+#include "Scripts/Features/Customization/CustomizationDialog.h"
+#include "Scripts/Features/Customization/CustomizationLocationDialog.h"
 #include "Scripts/Features/Customization/UIOfficeButton.h"
 #include "Scripts/Services/Social/NativeShare.h"
 #include "Scripts/Shop/Vip/VipDetectiveCaseDialog.h"
@@ -52,6 +54,22 @@ void Tutorial_26::Show()
     const Ref<UIOfficeButton> button = EpisodeMapDialog::Instance->OfficeButton;
     PointAt("t_41", Around(button->Owner()));
     Hook(button->TutorialClickEvent, CountNow);
+}
+
+void Tutorial_27::Show()
+{
+    const Ref<CustomizationDialog> chooser = CustomizationDialog::Instance;
+    Lock(chooser);
+    PointAt("t_42", Around(chooser->Locations.front()->Owner()));
+    Hook(chooser->HidedEvent, [this] { Hide(); });
+}
+
+void Tutorial_28::Show()
+{
+    const Ref<UICustomizationButton> button = CustomizationLocationDialog::Instance->TutorialButton();
+    Lock(CustomizationLocationDialog::Instance);
+    PointAt("t_43", Around(button->Owner()));
+    Hook(button->TutorialClickedEvent, [this] { Leave(); });
 }
 
 void Tutorial_31::Show()

@@ -17,6 +17,18 @@ class Tutorial_26 : public TutorialSpotlight
     void Show() override;
 };
 
+// Kate's office, in the room chooser.
+class Tutorial_27 : public TutorialSpotlight
+{
+    void Show() override;
+};
+
+// The first thing to do in it.
+class Tutorial_28 : public TutorialSpotlight
+{
+    void Show() override;
+};
+
 // The list of locations.
 class Tutorial_31 : public TutorialSpotlight
 {

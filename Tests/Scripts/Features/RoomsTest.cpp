@@ -190,6 +190,22 @@ TEST(Rooms, TheGaugeStaysOnItsScaleWhateverTheBonus)
     }
 }
 
+TEST(Rooms, TheTutorialLeadsThroughTheFreeCleaningAndBackToTheMap)
+{
+    RoomsRun game;
+    game.OpenMap(1, [] { Profile::Data().Tutorial = int(TutorialName::OfficeCustomization); });
+    game.Click("Office");
+    game.Settle();
+    game.Back();
+    EXPECT_FALSE(game.FindControl("Garage"));
+    game.Click("KateOffice");
+    game.Click("Clean");
+    EXPECT_EQ(Profile::Data().Tutorial, int(TutorialName::CustomizationLocation));
+    game.Click("CleanRepairPanel/Buy");
+    game.Click("CustomizationLocationDialog/Close");
+    EXPECT_TRUE(game.WaitForScene("Lobby"));
+}
+
 TEST(Rooms, EveryObjectHasItsLayerAndItsIcon)
 {
     RoomsRun game;
