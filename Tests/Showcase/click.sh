@@ -29,4 +29,4 @@ click 300 590 && expect "row 12"
 
 kill -TERM $game
 wait $game
-! grep -q '^error' "$folder/log"
+! grep -q "^error" "$folder/log"

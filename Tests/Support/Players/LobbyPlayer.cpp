@@ -160,8 +160,14 @@ bool Leave(Harness& game)
     const auto map = Visible<EpisodeMapDialog>();
     if (map && game.TapPointOf(map->MenuButton->Owner()))
         return false;
+    const auto before = game.Controls();
     game.Back();
-    game.Wait(0.2);
+    game.Wait(0.5);
+    // A window that the back key does not close is left by a button that costs nothing.
+    for (const ScreenControl& control : before | std::views::reverse)
+        if (control.Path.find("Buy") == control.Path.npos && control.Path.find("/TopBar/") == control.Path.npos &&
+            game.IsRunning() && game.Controls().size() == before.size() && game.Tap(control.Control))
+            break;
     return true;
 }
 }
