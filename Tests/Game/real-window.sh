@@ -6,7 +6,7 @@ folder=$(mktemp -d)
 game=
 trap '[ -z "$game" ] || kill -KILL $game 2>/dev/null || true; rm -rf "$folder"' EXIT
 
-pot=$(printf 'play 1 6\nwait 2\nscreen\n' | "$2" 2>/dev/null |
+pot=$(printf 'play 1 6\nwait 2\nclick Start\nwait 3\ntap 640 360\nwait 3\nscreen\n' | "$2" 2>/dev/null |
     sed -nE 's/.*"id":"coffee_pot","x":([0-9]+)[.0-9]*,"y":([0-9]+).*/\1 \2/p')
 skip="1150 44"
 next="640 640"
