@@ -10,6 +10,13 @@ constexpr float LightMargin = 8;
 // Leaves room for the hand.
 constexpr float BubbleGap = 76;
 constexpr float ScreenMargin = 12;
+
+// The light's edge is soft in proportion to its size, so a long target needs more room at its ends.
+Rect LightOn(const Rect& target)
+{
+    constexpr float Long = 200;
+    return Rect::Around(target.Center(), target.Size() + 2 * LightMargin + glm::max(target.Size() - Long, 0.0f) * 0.2f);
+}
 }
 
 TutorialSpotlight::Target TutorialSpotlight::Around(Node object)
@@ -76,7 +83,7 @@ void TutorialSpotlight::Follow()
 {
     if (_Control)
         Hand->SetWorldPosition(_Control().Center());
-    const Rect light = _Target ? _Target().Grown(LightMargin) : Rect();
+    const Rect light = _Target ? LightOn(_Target()) : Rect();
     if (std::exchange(_Light, light) == light)
         return;
     CustomImage->DistanceX = light.Center().x;
@@ -112,7 +119,8 @@ void TutorialSpotlight::OnPointerClick(const PointerEvent& pointer)
 void TutorialSpotlight::Leave(Action then)
 {
     // The target may be on its way out too.
-    _Target = [light = _Light.value_or(Rect()).Grown(-LightMargin)] { return light; };
+    if (_Target)
+        _Target = [target = _Target()] { return target; };
     _Control = nullptr;
     _Hold->Take();
     Anim->PlayBackward();

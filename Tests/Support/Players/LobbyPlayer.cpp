@@ -69,16 +69,19 @@ bool EmptyLootbox(Harness& game)
     return false;
 }
 
-bool AwaitResearch(Harness& game)
+// A research that is still running is waited for on the map.
+bool CollectResearch(Harness& game)
 {
     const auto window = Visible<ResearchDialog>();
-    if (!window)
-        return false;
-    if (game.Tap(window->CompleteButton))
-        return true;
-    if (!game.TapPointOf(window->SpeedUpButton))
-        return false;
-    game.Away(Profile::ActiveEpisode().ResearchData.SecondsRemaining + 1);
+    return window && (game.Tap(window->CompleteButton) || game.Tap(window->CloseButton));
+}
+
+bool AwaitResearch(Harness& game, Node button)
+{
+    const ResearchData& research = Profile::ActiveEpisode().ResearchData;
+    if (research.State != ResearchState::InProgress || !game.TapPointOf(button))
+        return game.Tap(button);
+    game.Away(research.SecondsRemaining + 1);
     return true;
 }
 
@@ -141,7 +144,7 @@ bool FollowMap(Harness& game)
     if (!map)
         return false;
     if (TapToPlay(game, map->ClueButton->Owner()) || game.Tap(map->MinigameButton->Owner()) ||
-        game.Tap(map->ResearchButton->Owner()))
+        AwaitResearch(game, map->ResearchButton->Owner()))
         return true;
     const EpisodeData* next = Profile::GetNextEpisode();
     if (!next || !Profile::ActiveEpisode().Completed())
@@ -175,6 +178,6 @@ bool Leave(Harness& game)
 bool Act(Harness& game)
 {
     return AnswerBox(game) || EmptyLootbox(game) || TapIfThere(game, {"Next", "VideoDialog/Skip", "Continue"}) ||
-           AwaitResearch(game) || WorkOnCaseFile(game) || WorkOnQuest(game) || FollowMap(game) || Leave(game);
+           CollectResearch(game) || WorkOnCaseFile(game) || WorkOnQuest(game) || FollowMap(game) || Leave(game);
 }
 }
