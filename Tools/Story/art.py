@@ -56,7 +56,7 @@ def _episode_jobs(episode):
                 yield job(f"{path}.jpg", parts, papers.clue if block.kind == "c" else papers.research, parts, path)
             if block.kind == "c":
                 clues.append((parts, path))
-    for block in episode.all("wanted")[:1]:
+    for block in episode.all("wanted")[:1] if episode.number.isdigit() else []:
         criminal = staging.parse(episode, f"@{block.id}.sad")
         shown = [clues[0], clues[len(clues) // 2], clues[-1]]
         yield job(f"Art/Story/{episode.id}/splash.jpg", criminal, _splash, criminal.people[0], shown, episode.id)

@@ -75,7 +75,7 @@ class Block:
 class Episode:
     def __init__(self, number, shared):
         self.number = number
-        self.id = f"Episode_{number}"
+        self.id = f"Episode_{number}" if number.isdigit() else number
         self.shared = shared
         self.blocks = []
         self.problems = []
@@ -100,6 +100,10 @@ class Episode:
 
 def episode_numbers():
     return sorted((folder.name for folder in EPISODES.iterdir() if folder.name.isdigit()), key=int)
+
+
+def event_names():
+    return sorted(folder.name for folder in EPISODES.glob("Event_*"))
 
 
 def load(number, shared=None):

@@ -31,6 +31,34 @@ def write(shared, episodes):
         print(f"{episode.id}: {len(episode.blocks)} blocks, {words} English words, {len(episode.problems)} problems")
 
 
+def write_events(events):
+    dialogs, tasks, popups = [], [], []
+    tables = {language: {} for language in LANGUAGES}
+    for event in events:
+        _write_wanted(event)
+        cards, (popup,) = event.all("c"), event.all("p")
+        steps = range(1, len(cards) + 1)
+        names = ["initial", "about", *(f"step_{step}" for step in steps), "final"]
+        prefix = event.id.lower()
+        rows = [([f"{prefix}_entry"], event.all("f")[0]), (_text_ids(event, popup), popup)]
+        for name, talk in zip(names, event.all("s"), strict=True):
+            dialog = {"ID": f"{prefix}_{name}", **_conversation(event, talk)}
+            for index, record in enumerate(dialog["Records"], 1):
+                record["Phrase"] = f"{dialog['ID']}_{index}"
+            dialogs.append(dialog)
+            rows.append(([record["Phrase"] for record in dialog["Records"]], talk))
+        for step, card in zip(steps, cards):
+            tasks.append({"ID": f"{prefix}_task_{step}", "Picture": picture_path(event, card), "Back": place_path(card.place)})
+            rows.append(([tasks[-1]["ID"]], card))
+        popups.append({"Name": f"Popup_{event.id}", **_popup(event, popup), "LocalizationType": "Event"})
+        for language, table in tables.items():
+            for ids, block in rows:
+                table.update(zip(ids, block.texts.get(language, [])))
+    _save("Episodes/Shared/Events", {"EventHalloweenDialogs": dialogs, "EventHalloweenTasks": tasks, "EventPopups": popups})
+    for language, table in tables.items():
+        _add_rows(f"Texts/{language}/Event", table)
+
+
 def _write_case_file(shared):
     clues = list(zip(shared.all("case"), shared.all("s")))
     _save("Episodes/Shared/Metagame", {"MetagameDialogs": [{"ID": clue.id, **_conversation(shared, talk)} for clue, talk in clues]})
