@@ -11,6 +11,7 @@
 #include "Scenes/Minigames/Minigames.h"
 #include "Scenes/Play/PlayScenes.h"
 #include "Scenes/Services/Services.h"
+#include "Scenes/Shop/Daily.h"
 #include "Scenes/Story/Story.h"
 #include "Scripts/App/SceneName.h"
 
@@ -29,6 +30,8 @@ void StartGame()
     SceneManager::Register(SceneName::MostWanted, BuildMostWanted);
     SceneManager::Register(SceneName::Jack, BuildCaseFile);
     SceneManager::Register(SceneName::Journal, BuildJournal);
+    SceneManager::Register(SceneName::DailyChallenge, BuildChallengeProgress);
+    SceneManager::Register(SceneName::DailyReward, BuildWheel);
 
     SceneManager::Load(SceneName::Boot);
 }

@@ -4,6 +4,7 @@
 #include "Scenes/Features/CityQuests.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Services/Services.h"
+#include "Scenes/Shop/Daily.h"
 #include "Scenes/Shop/Offers.h"
 #include "Scenes/Story/Map/EpisodeMap.h"
 #include "Scenes/Story/Story.h"
@@ -21,10 +22,15 @@ void BuildLobby(Node root)
     // Screens
     BuildEpisodeMap(stage.Screens);
     BuildInventory(stage.Screens);
+    BuildEventMap(stage.Screens);
+    BuildLeaderboard(stage.Screens);
 
     // Windows below the top bar
     BuildCityQuests(stage.Windows);
     BuildAchievements(stage.Windows);
+    BuildDailyChallenge(stage.Windows);
+    BuildEventEntry(stage.Windows);
+    BuildDailyGift(stage.Windows);
     BuildInviteFriends(stage.Windows);
 
     BuildTopBar(stage);

@@ -10,6 +10,7 @@
 #include "Scenes/Play/Pause.h"
 #include "Scenes/Play/Result.h"
 #include "Scenes/Play/Windows.h"
+#include "Scenes/Shop/Daily.h"
 #include "Scenes/Story/Tutorial.h"
 #include "Scenes/UI/TopBar.h"
 #include "Scripts/App/SceneName.h"
@@ -43,6 +44,7 @@ void BuildPlay(Node root)
     BuildTimeOut(stage.Windows);
     BuildFinds(stage.Windows);
     BuildResult(stage.Windows);
+    BuildChallengeResult(stage.Windows);
     BuildPause(stage.Windows);
     BuildTopBar(stage);
     BuildPlayTutorial(stage.Tutorial);

@@ -77,7 +77,7 @@ bool GameAPI::IsWindowUp() const
     for (const auto& [type, name] : EnumEntries<WindowType>)
         if (type < WindowType::Tutorial && Dialogs[std::size_t(type)] && Dialogs[std::size_t(type)]->IsVisible())
             return true;
-    return false;
+    return EventMapDialog::Instance->IsVisible();
 }
 
 bool GameAPI::TryShowMiner()

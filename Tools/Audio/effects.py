@@ -27,6 +27,7 @@ def _find(note):
 
 EFFECTS = {
     # Interface
+    "WheelPeg": (SOFT, lambda: mix((0, 1, wood(1500, 0.03)), (0.008, 0.5, wood(620, 0.05)))),
     "Click": (SOFT, lambda: mix((0, 1, wood(820, 0.06)), (0.025, 0.3, wood(1250, 0.03)))),
     "ChoosePreview": (NORMAL, lambda: mix((0, 0.4, paper(0.12)), (0.03, 1, play(PIZZICATO, "A3 D4", 0.07, 0.15)))),
     "Card": (SOFT, lambda: mix((0, 0.7, paper(0.08, 2000, 8000)), (0.06, 1, noise(0.035, 700, 4000)))),

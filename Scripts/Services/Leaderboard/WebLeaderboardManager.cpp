@@ -70,6 +70,25 @@ void WebLeaderboardManager::RequestCancel()
     _UpdateCallback = nullptr;
 }
 
+void WebLeaderboardManager::TakeOver(Action free)
+{
+    Leave();
+    if (!_Busy)
+        return free();
+    SetTellWhenNotBusyCallback([this, free] {
+        ClearTellWhenNotBusyCallback();
+        free();
+    });
+}
+
+void WebLeaderboardManager::Leave()
+{
+    if (!Instance)
+        return;
+    Instance->ClearTellWhenNotBusyCallback();
+    Instance->RequestCancel();
+}
+
 void WebLeaderboardManager::SetTellWhenNotBusyCallback(Action callback)
 {
     if (_TellWhenNotBusy)

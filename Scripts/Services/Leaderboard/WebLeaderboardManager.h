@@ -33,6 +33,12 @@ public:
     // The running request reports to nobody any more, and starts no further download.
     void RequestCancel();
 
+    // For a screen that wants the leaderboard to itself: cancels what is running and calls `free` once, as soon as a
+    // request can be made.
+    void TakeOver(Action free);
+    // For a screen that closes: nothing more is reported to it.
+    static void Leave();
+
     // Runs each time a request ends, until it is cleared.
     void SetTellWhenNotBusyCallback(Action callback);
     void ClearTellWhenNotBusyCallback() { _TellWhenNotBusy = nullptr; }

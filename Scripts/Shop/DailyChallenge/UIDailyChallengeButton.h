@@ -8,6 +8,9 @@ namespace Lanternfold
 class UIDailyChallengeButton : public MapMarker
 {
 public:
-    void Setup() { Owner()->SetActive(false); }
+    Event<> OnTutorialClickEvent;
+
+    void Setup();
+    void OnClick();
 };
 }

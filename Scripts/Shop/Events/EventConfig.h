@@ -28,7 +28,7 @@ struct EventTaskConfig
 {
     int Cost = 500;
     std::string TaskID;
-    std::string CharacterID;
+    std::string CharacterID; // who walks the map
 };
 BOOST_DESCRIBE_STRUCT(EventTaskConfig, (), (Cost, TaskID, CharacterID))
 

@@ -19,6 +19,8 @@ public:
     bool IsUnderWay() const { return _Routine.IsRunning(); }
     // Grants the boxes that are still waiting, and leaves the panel where it is.
     void Abandon();
+    // Opens a box for a player who will not get to see it, and saves.
+    static void GrantUnseen(const std::string& id);
 
 protected:
     void OnDisabled() override { Abandon(); }
