@@ -27,9 +27,8 @@ Ref<UILocationPreview> StageCard(Node parent, int stage, Vec2 size, Vec2 positio
 
     const auto check = Kit::Picture(card, DailyArt("tick"), 96).Named("Check").At(Anchor::Center, {0, 18}).Hidden();
     card->Check = check;
-    const Callback<float> darken{card, [card](float t) {
-                                     card->Preview->Tint = Lerp(Color::White, UILocationPreview::CompletedColor, t);
-                                 }};
+    const Callback<float> darken{
+        card, [card](float t) { card->Preview->Tint = Lerp(Color::White, UILocationPreview::CompletedColor, t); }};
     card->CompleteAnim = Kit::Animate(card, Clip()
                                                 .Animate(check, Property::Active, {{0, 1}})
                                                 .Animate(check, Property::Alpha, {{0, 0}, {0.15f, 1}})
@@ -110,10 +109,10 @@ void BuildChallengeProgress(Node root)
     const auto magnifier = Kit::Box(board, "Magnifier").Size(0).At(Anchor::Center);
     const auto glass = Kit::Picture(magnifier, DailyArt("magnifier"), 270).At(Anchor::Center, {36, -20});
     Kit::Bob(glass, {5, 6}, 1.6f);
-    dialog->MagnifierAnim = Kit::Animate(
-        magnifier, Clip()
-                       .Animate(magnifier, Property::OffsetX, {{0.4f, 0}, {1.4f, cardSize.x}})
-                       .Animate(magnifier, Property::Scale, {{0.4f, 1}, {0.9f, 1.15f}, {1.4f, 1}}));
+    dialog->MagnifierAnim =
+        Kit::Animate(magnifier, Clip()
+                                    .Animate(magnifier, Property::OffsetX, {{0.4f, 0}, {1.4f, cardSize.x}})
+                                    .Animate(magnifier, Property::Scale, {{0.4f, 1}, {0.9f, 1.15f}, {1.4f, 1}}));
 
     const auto clock = Kit::Panel(body, Kit::Skin::Plate).At(Anchor::Bottom, {0, 50}).Size(400, 170);
     Kit::Picture(clock, Kit::Icon("clock"), 116).At(Anchor::Left, {26, 0});

@@ -28,8 +28,8 @@ Ref<UIDayGiftCard> DayCard(Node row)
 
 void BuildCalendar(Node parent)
 {
-    auto [dialog, body] =
-        Kit::Window<DailyGiftDialog>(parent, {.Size = {940, 570}, .Title = StringName::DailyRewardTitle, .Position = {0, -44}});
+    auto [dialog, body] = Kit::Window<DailyGiftDialog>(
+        parent, {.Size = {940, 570}, .Title = StringName::DailyRewardTitle, .Position = {0, -44}});
     const auto week = Kit::Row(body, 2).Dock(Anchor::Top, 240);
     for (int day = 0; day < DailyGiftConfig::DaysPerWeek; ++day)
         dialog->Days.push_back(DayCard(week));

@@ -65,8 +65,9 @@ void BuildPointer(Node wheel, Node rotor)
     const auto pointer = flap.Named("Pointer").With<WheelPointer>();
     pointer->WheelTM = rotor;
     const float letGo = (WheelPointer::AnimStartAngle - WheelPointer::AnimEndAngle) * WheelPointer::SecondsPerDegree;
-    pointer->Swing.Animate(flap, Property::Angle,
-                           {{0, 0}, {letGo, 48, Ease::OutQuad}, {letGo + 0.07f, -12}, {letGo + 0.16f, 6}, {letGo + 0.26f, 0}});
+    pointer->Swing.Animate(
+        flap, Property::Angle,
+        {{0, 0}, {letGo, 48, Ease::OutQuad}, {letGo + 0.07f, -12}, {letGo + 0.16f, 6}, {letGo + 0.26f, 0}});
 }
 
 void BuildDrum(Ref<DailyRewardDialog> dialog, Node parent)
@@ -107,7 +108,8 @@ void BuildTicketCounter(Ref<DailyRewardDialog> dialog, Node side)
 {
     const auto top = Kit::Box(side, "Top").Dock(Anchor::Top, 100);
     dialog->TopPanel = Kit::Animate(top, Kit::Motion::FromTop, 0.5f);
-    const auto chip = Kit::Chip(top, Kit::Icon("ticket")).Named("Tickets").Size(220, 72).FontSize(32).At(Anchor::Center);
+    const auto chip =
+        Kit::Chip(top, Kit::Icon("ticket")).Named("Tickets").Size(220, 72).FontSize(32).At(Anchor::Center);
     dialog->TicketsButton = chip.OnClick(dialog, &DailyRewardDialog::OnTickets).Owner()->Get<Button>();
     dialog->TicketsCount = chip.Caption();
     dialog->TicketsPlusButton = Kit::RoundButton(chip, Kit::Glyph("plus"), Kit::Tone::Green, 68)

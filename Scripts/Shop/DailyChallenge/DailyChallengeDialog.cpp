@@ -124,8 +124,9 @@ void DailyChallengeDialog::RequestMonthLeader()
         Log::Info("DailyChallengeDialog::AvatarCallback");
         MonthLeader->SetupAvatar(picture);
     };
-    WebLeaderboardManager::Instance->RequestTop(
-        LeaderboardRangeName::MONTH, {this, &DailyChallengeDialog::MonthListHandler}, {this, failed}, {this, pictured}, 1);
+    WebLeaderboardManager::Instance->RequestTop(LeaderboardRangeName::MONTH,
+                                                {this, &DailyChallengeDialog::MonthListHandler}, {this, failed},
+                                                {this, pictured}, 1);
 }
 
 void DailyChallengeDialog::MonthListHandler(const LeaderboardDTO& list)

@@ -1,5 +1,6 @@
 #include "Scripts/Shop/DailyGift/DailyGiftDialog.h"
 
+#include "Engine/Core/Strings.h"
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Data/Profile/Profile.h"
 #include "Scripts/Shop/DailyGift/UIDayGiftCard.h"

@@ -218,7 +218,8 @@ Vec2 EventMapDialog::GetTimPosition() const
 Routine EventMapDialog::Hop(float scale)
 {
     const Node hero = Hero->Owner();
-    Tween::Value(hero, hero->Position, GetTimPosition(), {.Seconds = TimScaleTime}, [hero](Vec2 at) { hero->Position = at; });
+    Tween::Value(hero, hero->Position, GetTimPosition(), {.Seconds = TimScaleTime},
+                 [hero](Vec2 at) { hero->Position = at; });
     Tween::Scale(hero, Vec2(scale), {.Seconds = TimScaleTime});
     const auto landed = [hero] { return !Tween::IsRunning(hero); };
     co_await Until(landed);

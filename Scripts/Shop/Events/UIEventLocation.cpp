@@ -1,5 +1,6 @@
 #include "Scripts/Shop/Events/UIEventLocation.h"
 
+#include "Engine/Core/Numbers.h"
 #include "Scripts/Data/Profile/Profile.h"
 #include "Scripts/Shop/Events/EventConfig.h"
 #include "Scripts/UI/UIOptions.h"

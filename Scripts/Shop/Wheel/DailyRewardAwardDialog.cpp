@@ -1,5 +1,6 @@
 #include "Scripts/Shop/Wheel/DailyRewardAwardDialog.h"
 
+#include "Engine/Core/Strings.h"
 #include "Scripts/App/CustomAnalytics.h"
 #include "Scripts/Data/Profile/Profile.h"
 #include "Scripts/Shop/Wheel/DailyRewardDialog.h"

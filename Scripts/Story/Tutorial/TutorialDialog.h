@@ -5,6 +5,8 @@
 #include "Scripts/Story/Tutorial/TutorialName.h"
 #include "Scripts/UI/Dialogs/Dialog.h"
 
+#include <map>
+
 namespace Lanternfold
 {
 class TutorialBase;
