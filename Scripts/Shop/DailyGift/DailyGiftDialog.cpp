@@ -5,9 +5,9 @@
 #include "Scripts/Data/Profile/Profile.h"
 #include "Scripts/Shop/DailyGift/UIDayGiftCard.h"
 #include "Scripts/Shop/Lootbox/LootboxPanel.h"
+#include "Scripts/Shop/Lootbox/OwedLootboxes.h"
 #include "Scripts/Story/GameAPI.h"
 #include "Scripts/UI/Audio/Sound.h"
-#include "Scripts/UI/TopBar/LootboxInterlude.h"
 #include "Scripts/UI/TopBar/TopDialog.h"
 
 namespace Lanternfold
@@ -42,6 +42,8 @@ void DailyGiftDialog::OnGet()
     GameAPI::Instance->SpawnAward(GetButton->WorldPosition(), Owner()->Parent())->Setup(gift.T, gift.N);
     Profile::GiveGameResource(gift.T, gift.N, Source, "");
     _GiveLootbox = Profile::TakeDailyGift();
+    if (_GiveLootbox)
+        OwedLootboxes::Add(DailyGiftConfig::FinalLootboxID);
     SetProgress(today + 1);
     StartRoutine(CloseAfterAward());
 }
@@ -65,11 +67,5 @@ void DailyGiftDialog::BackwardEndedHandler()
     DialogAnimated::BackwardEndedHandler();
     if (std::exchange(_GiveLootbox, false))
         TopDialog::Instance->LootboxPanel->Show(DailyGiftConfig::FinalLootboxID, Source, true);
-}
-
-void DailyGiftDialog::OnApplicationQuit()
-{
-    if (std::exchange(_GiveLootbox, false))
-        LootboxInterlude::GrantUnseen(DailyGiftConfig::FinalLootboxID);
 }
 }

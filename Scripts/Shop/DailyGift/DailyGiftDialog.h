@@ -23,7 +23,6 @@ public:
 
 private:
     void BackwardEndedHandler() override;
-    void OnApplicationQuit() override;
 
     void SetProgress(int days);
     Routine CloseAfterAward();

@@ -4,10 +4,10 @@
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Data/Profile/Profile.h"
 #include "Scripts/Shop/Lootbox/LootboxPanel.h"
+#include "Scripts/Shop/Lootbox/OwedLootboxes.h"
 #include "Scripts/Shop/Wheel/UITicketButton.h"
 #include "Scripts/UI/Audio/Sound.h"
 #include "Scripts/UI/Dialogs/MessageBoxDialog.h"
-#include "Scripts/UI/TopBar/LootboxInterlude.h"
 #include "Scripts/UI/TopBar/TopDialog.h"
 
 namespace Lanternfold
@@ -46,8 +46,10 @@ void TicketsShopDialog::GiveTickets(std::size_t index)
         SpawnAward(TicketButtons.at(index)->Owner()->WorldPosition())->SetFood(GameResourceType::Coffee);
     }
     _LootboxID = pack.LootboxID;
-    if (!_LootboxID.empty())
-        PlayClosing(Anim, {this, &TicketsShopDialog::ShowLootbox});
+    if (_LootboxID.empty())
+        return;
+    OwedLootboxes::Add(_LootboxID);
+    PlayClosing(Anim, {this, &TicketsShopDialog::ShowLootbox});
 }
 
 void TicketsShopDialog::ShowLootbox()
@@ -63,11 +65,5 @@ void TicketsShopDialog::LootboxHidedHandler()
 {
     TopDialog::Instance->LootboxPanel->HidedEvent.RemoveAllOf(this);
     TopDialog::Instance->Hide();
-}
-
-void TicketsShopDialog::OnApplicationQuit()
-{
-    if (!_LootboxID.empty())
-        LootboxInterlude::GrantUnseen(std::exchange(_LootboxID, {}));
 }
 }

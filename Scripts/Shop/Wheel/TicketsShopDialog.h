@@ -19,7 +19,6 @@ public:
     void GiveTickets(std::size_t index);
 
 private:
-    void OnApplicationQuit() override;
 
     void ShowLootbox();
     void LootboxHidedHandler();

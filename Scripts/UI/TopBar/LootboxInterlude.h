@@ -19,8 +19,6 @@ public:
     bool IsUnderWay() const { return _Routine.IsRunning(); }
     // Grants the boxes that are still waiting, and leaves the panel where it is.
     void Abandon();
-    // Opens a box for a player who will not get to see it, and saves.
-    static void GrantUnseen(const std::string& id);
 
 protected:
     void OnDisabled() override { Abandon(); }
