@@ -8,6 +8,7 @@
 #include "Scripts/Shop/Lootbox/OwedLootboxes.h"
 #include "Scripts/Story/GameAPI.h"
 #include "Scripts/UI/Audio/Sound.h"
+#include "Scripts/UI/Dialogs/UIManager.h"
 #include "Scripts/UI/TopBar/TopDialog.h"
 
 namespace Lanternfold
