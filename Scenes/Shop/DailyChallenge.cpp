@@ -130,6 +130,7 @@ void BuildChallengeResult(Node parent)
     dialog->AwardCaption = Kit::Text(prize, "", Kit::Display).FontSize(42).Fill();
 
     const auto well = Kit::Panel(body, Kit::Skin::Inset).Dock(Anchor::Top, 358, {0, 122, 0, 0});
+    Kit::Picture(well, Kit::Icon("trophy"), 200).At(Anchor::Center, {0, 30}).Tint(Color::White.WithAlpha(0.07f));
     dialog->ErrorText = Kit::Text(well).Fill({60, 100, 60, 30});
     for (int place = 0; place < 3; ++place)
         dialog->Panels.push_back(LeaderboardRow(well).At(Anchor::Top, {0, -6 - float(place) * LeaderboardRowSize.y}));

@@ -7,7 +7,7 @@ namespace Lanternfold
 namespace
 {
 constexpr std::array Medals{"medal_gold", "medal_silver", "medal_bronze", "medal_plain", "medal_out"};
-constexpr std::array TimeColors{Color::Hex(0x8a6414), Color::Hex(0x5d6c75), Color::Hex(0x7a4524), Kit::Colors::Shade};
+constexpr std::array TimeColors{Color::Hex(0x4d3608), Color::Hex(0x2f3a41), Color::Hex(0x452411), Kit::Colors::Shade};
 
 Kit::Piece<UIPlayerPortrait> PlayerPortrait(Node parent, float side)
 {
@@ -85,8 +85,14 @@ void BuildLeaderboard(Node parent)
 
     const auto board = Kit::Panel(page, Kit::Skin::Plate).Dock(Anchor::Left, 744);
     const auto range = Kit::Box(board, "Range").Size(420, 72).At(Anchor::Top, {0, -16});
-    Kit::RoundButton(range, Kit::Glyph("left")).At(Anchor::Left).OnClick(dialog, &LeaderboardDialog::OnPrevRange);
-    Kit::RoundButton(range, Kit::Glyph("right")).At(Anchor::Right).OnClick(dialog, &LeaderboardDialog::OnNextRange);
+    Kit::RoundButton(range, Kit::Glyph("left"))
+        .Named("Previous")
+        .At(Anchor::Left)
+        .OnClick(dialog, &LeaderboardDialog::OnPrevRange);
+    Kit::RoundButton(range, Kit::Glyph("right"))
+        .Named("Next")
+        .At(Anchor::Right)
+        .OnClick(dialog, &LeaderboardDialog::OnNextRange);
     dialog->RangeCaption = Kit::Text(range, "", Kit::Title).Fill({84, 0});
 
     const auto well = Kit::Panel(board, Kit::Skin::Inset).Fill({18, 92, 18, 106});

@@ -8,6 +8,7 @@
 #include "Scripts/Shop/Events/EventStory.h"
 #include "Scripts/Shop/Events/UIEventLocation.h"
 #include "Scripts/Shop/Lootbox/LootboxPanel.h"
+#include "Scripts/Shop/Lootbox/OwedLootboxes.h"
 #include "Scripts/Story/Map/EpisodeMapDialog.h"
 #include "Scripts/UI/Audio/Sound.h"
 #include "Scripts/UI/Dialogs/BlackDialog.h"
@@ -268,6 +269,7 @@ Routine EventMapDialog::GiveFinalAward()
     co_await Seconds(0.5f);
     _Hold->Release();
     Data().Phase = AboutFinal;
+    OwedLootboxes::Add(Data().GetEventConfig().LootboxID);
     TopDialog::Instance->Show();
     const Ref<LootboxPanel> panel = TopDialog::Instance->LootboxPanel;
     panel->Show(Data().GetEventConfig().LootboxID, CustomAnalytics::EventAward, true);

@@ -19,7 +19,6 @@ public:
     void GiveTickets(std::size_t index);
 
 private:
-
     void ShowLootbox();
     void LootboxHidedHandler();
 

@@ -1,0 +1,135 @@
+#include "Scripts/Data/Config/DataBase.h"
+#include "Scripts/Services/Leaderboard/UILeaderboardPanel.h"
+#include "Scripts/Shop/DailyChallenge/DailyChallengeData.h"
+#include "Scripts/Shop/DailyChallenge/ResultDailyChallengeDialog.h"
+#include "Scripts/Shop/Products/ShopPanel.h"
+#include "Scripts/UI/Dialogs/LoaderDialog.h"
+#include "Scripts/UI/Localization/Localization.h"
+#include "ServicesFixture.h"
+#include "Tests/Support/Players/AutoPlayer.h"
+#include "Tests/Support/StoreRun.h"
+
+namespace Lanternfold
+{
+namespace
+{
+class ChallengeRun : public StoreRun
+{
+public:
+    explicit ChallengeRun(Settings deployment) : StoreRun({.Deployment = std::move(deployment)}) { OpenMap(); }
+
+    void PlayUntil(std::string_view control)
+    {
+        const auto stuck = AutoPlayer(*this).PlayUntil([&] { return FindControl(control).has_value(); });
+        EXPECT_EQ(stuck, std::nullopt);
+    }
+
+    // From the map to the result window.
+    void Run(std::string_view button)
+    {
+        Click("Challenge");
+        Click(button);
+        EXPECT_TRUE(WaitForScene("Hog"));
+        PlayUntil("ClaimRewardDailyChallenge");
+        EXPECT_EQ(DailyChallengeData::Stage, DailyChallengeData::GameCount);
+    }
+
+    void Claim()
+    {
+        Click("ClaimRewardDailyChallenge");
+        EXPECT_TRUE(WaitForScene("Lobby"));
+        PlayUntil("Challenge");
+    }
+
+    int RowsWith(const std::string& wanted) const
+    {
+        return int(std::ranges::count_if(Texts(), [&](const ScreenText& text) {
+            return text.Path.find("Row/") != text.Path.npos && text.Text == wanted;
+        }));
+    }
+};
+
+TEST(LongChallenge, ARunPutsItsTimeOnTheLeaderboard)
+{
+    LocalServices services;
+    ChallengeRun game(services.Deployment());
+    const int energy = Profile::Energy();
+    game.Run("PlayEnergy");
+    EXPECT_GE(Profile::Energy(), energy);
+
+    game.Click("OwnRow/Social/Facebook");
+    game.Click("Body/owl");
+    const auto first = ResultDailyChallengeDialog::Instance->Panels.front();
+    ASSERT_TRUE(game.WaitUntil([&] { return first->Owner()->IsActive() && !game.IsBlocked(); }));
+    EXPECT_EQ(first->PlayerID(), services.PlayerOf("owl"));
+    const float score = float(DailyChallengeConfig::TimeToScore(DailyChallengeData::UsedTime));
+    EXPECT_EQ(first->Timer->Text(), DailyChallengeConfig::ScoreToTime(score, true));
+    const std::string time = first->Timer->PlainText();
+    game.ExpectErrors("no saved progress");
+
+    const int coins = Profile::Coins();
+    game.Claim();
+    EXPECT_GE(Profile::Coins(), coins + DataBase::MetagameConfig().DailyChallengeConfig.Coins);
+    game.Click("Challenge");
+    game.Click("Leaderboards");
+    for (const StringName range : {StringName::DayDailyChallenge, StringName::Week, StringName::Month})
+    {
+        ASSERT_TRUE(game.WaitUntil([&] { return !game.IsBlocked() && game.RowsWith(time) == 2; }));
+        EXPECT_TRUE(game.Shows(Localization::Get(range)));
+        game.Click("Range/Next");
+    }
+    game.PressBack();
+    game.Settle();
+    EXPECT_FALSE(game.FindControl("PlayEnergy"));
+    EXPECT_TRUE(game.FindControl("PlayGem"));
+}
+
+TEST(Rankings, ShowARowWithoutAUserAsAGuestAndSurviveHastyTaps)
+{
+    CannedServer server;
+    server.Answer(200, R"({"top": [{"score": 300000}], "currentUserPlace": -1})");
+    ChallengeRun game(server.Deployment());
+    game.Click("Challenge");
+    game.Click("Leaderboards");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.FindControl("Range/Next").has_value(); }));
+    for (int tap = 0; tap < 4; ++tap)
+        game.TapControl("Range/Next");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.RowsWith("guest") == 1; }));
+    EXPECT_FALSE(LoaderDialog::Instance->IsVisible());
+}
+
+TEST(LongChallenge, WithoutTheServicesBothRunsOfADayStillPay)
+{
+    CannedServer server;
+    server.Answer(500, "");
+    ChallengeRun game(server.Deployment());
+    const DailyChallengeConfig& config = DataBase::MetagameConfig().DailyChallengeConfig;
+    const int badges = Profile::Badges();
+    game.Run("PlayEnergy");
+    EXPECT_TRUE(game.Shows(Localization::Get(StringName::NoInternetConnectionDailyChallenge)));
+    game.Claim();
+
+    // Short of diamonds, the shop opens over the window and leads back to it.
+    Profile::Data().Diamonds = config.GemCost - 1;
+    game.Click("Challenge");
+    game.Click("PlayGem");
+    EXPECT_TRUE(ShopPanel::Instance->Owner()->IsActive());
+    game.PressBack();
+    EXPECT_TRUE(game.FindControl("PlayGem"));
+    game.PressBack();
+
+    Profile::Data().Diamonds = config.GemCost;
+    game.Run("PlayGem");
+    EXPECT_EQ(Profile::Diamonds(), 0);
+    game.Claim();
+    EXPECT_EQ(Profile::Badges(), badges + 2 * config.Badges);
+
+    game.Click("Challenge");
+    EXPECT_FALSE(game.FindControl("PlayEnergy") || game.FindControl("PlayGem"));
+    game.Away(config.GenerateNextTime);
+    game.Settle();
+    EXPECT_TRUE(game.FindControl("PlayEnergy"));
+    game.ExpectErrors("WebLeaderboardManager::HandleError");
+}
+}
+}
