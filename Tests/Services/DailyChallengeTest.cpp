@@ -51,8 +51,8 @@ public:
 
 TEST(LongChallenge, ARunPutsItsTimeOnTheLeaderboard)
 {
-    LocalServices services;
-    ChallengeRun game(services.Deployment());
+    std::optional<LocalServices> services(std::in_place);
+    ChallengeRun game(services->Deployment());
     const int energy = Profile::Energy();
     game.Run("PlayEnergy");
     EXPECT_GE(Profile::Energy(), energy);
@@ -61,7 +61,7 @@ TEST(LongChallenge, ARunPutsItsTimeOnTheLeaderboard)
     game.Click("Body/owl");
     const auto first = ResultDailyChallengeDialog::Instance->Panels.front();
     ASSERT_TRUE(game.WaitUntil([&] { return first->Owner()->IsActive() && !game.IsBlocked(); }));
-    EXPECT_EQ(first->PlayerID(), services.PlayerOf("owl"));
+    EXPECT_EQ(first->PlayerID(), services->PlayerOf("owl"));
     const float score = float(DailyChallengeConfig::TimeToScore(DailyChallengeData::UsedTime));
     EXPECT_EQ(first->Timer->Text(), DailyChallengeConfig::ScoreToTime(score, true));
     const std::string time = first->Timer->PlainText();
@@ -81,7 +81,16 @@ TEST(LongChallenge, ARunPutsItsTimeOnTheLeaderboard)
     game.PressBack();
     game.Settle();
     EXPECT_FALSE(game.FindControl("PlayEnergy"));
-    EXPECT_TRUE(game.FindControl("PlayGem"));
+    game.PressBack();
+
+    // With the services gone, the player still sees the time of the next run.
+    services.reset();
+    game.Run("PlayGem");
+    EXPECT_TRUE(game.Shows(Localization::Get(StringName::NoInternetConnectionDailyChallenge)));
+    const auto own = ResultDailyChallengeDialog::Instance->CurrentPlayer;
+    EXPECT_NE(own->Timer->Text(), DailyChallengeConfig::NoTime);
+    EXPECT_EQ(game.RowsWith(own->Timer->PlainText()), 1);
+    game.ExpectErrors("");
 }
 
 TEST(Rankings, ShowARowWithoutAUserAsAGuestAndSurviveHastyTaps)
