@@ -67,7 +67,7 @@ def greenhouse(s):
         + box(5.1, 0.04, 0.04, iron).row(2, z=0.5).at(0, 0.1, 1.45),
         role='bare',
     )
-    s.put(table(3.6, 0.6, 0.72, DRIFTWOOD, turned=False, shelf=True), -0.2, -0.4)
+    s.put(table(3.2, 0.6, 0.72, DRIFTWOOD, turned=False, shelf=True), -0.4, -0.4)
     s.put(table(1.9, 0.75, 0.75, peeling('#5c8474'), turned=False, shelf=True), -1.2, -1.85, 25)
     s.put(shelves(1.7, 1.6, 'flowerpots', DRIFTWOOD, back=False, fullness=0.5), 2.2, -1.3, -90)
     s.put(lathe([(0.62, 0), (0.62, 0.4), (0.66, 0.4), (0.66, 0.46), (0.44, 0.46), (0.44, 0.3)], MASONRY), 0.95, -1.75)
@@ -169,7 +169,7 @@ def music_room(s):
     )
     for x in (-0.3, 1.7):
         r.window('back', x, 1, 0.8, 1.9, (2, 4), drapes=CLOTH('#34406c', rough=0.6))
-    s.put(block(-30, 30, 0.3, 30, -1.2, -1, MOSS), role='bare')
+    s.put(block(-30, 30, 0.3, 30, -1.2, -1, MOSS(bump=0)), role='bare')
     woods(s, 14, (-6, 9, 22, 20), ('poplar', 'cypress'), (0.7, 1))
     s.sun((0.5, 1, 0.33), '#ffa860', 3.4)
     r.stand('back', shelves(1.2, 2.2, 'books books scrolls', MAHOGANY, fullness=0.55), -2.05)

@@ -85,7 +85,7 @@ def boat(s):
     s.put(cyl(0.09, 5, OAK) + rod((0, 0, 2), (0.3, -2.8, 2.7), 0.05, OAK), 0.85, 0.9, role='bare')
     for x, y in ((2.1, -1.2), (2, 0.3), (1.4, 2.2), (-2.1, -1)):
         s.put(rod((0.85, 0.9, 4.6), (x, y, 0.7), 0.012, ROPE), role='soft')
-    s.put(fishing_net(2.2, 1.5), 1.0, -0.1, 96, 2.35, role='soft')
+    s.put(fishing_net(2.2, 1.5), 0.9, -0.25, 96, 2.26, tilt=(0, 14), role='soft')
     s.put(storm_lantern(3.2), 0.4, -0.15, z=1.62)
     s.put(beam((0.3, 0.2, 2.02), (0.4, -0.2, 2.02), 0.03, IRON))
     s.put(box(1.5, 1.15, 0.36, peeling('#7c3428')) + box(1.6, 1.25, 0.05, BOARDS).at(z=0.36), 0.05, -1.75, 3)

@@ -157,8 +157,9 @@ def into_the_house(s):
     s.put(crate(0.75, 0.55, 0.5) + crate(0.6, 0.45, 0.4).turn(15).at(z=0.5), 2, -1.5, -20)
     s.put(crate(0.7, 0.5, 0.4), 0.9, -2.1, 10)
     s.put(crate(0.7, 0.5, 0.4, heap=STONE('#9ca4ac', metal=0.4)), -2.15, -0.75, 30)
-    for k, (x, y) in enumerate(((-2.3, -1.35), (2.3, -2.3), (-0.05, -0.2))):
+    for k, (x, y) in enumerate(((-2.3, -1.35), (2.3, -2.3))):
         s.put(sack(k, '#787060'), x, y)
+    s.put(sack(2, '#787060'), 0.15, -0.18, scale=0.65)
     s.put(storm_lantern(1.6) + cyl(0.004, 0.5, IRON).at(z=0.37), 1, -1.1, z=1.7)
     for x, turn in ((-1.66, 0), (1.66, 180)):
         s.put(cobweb(0.7), x, -1.14, turn, 2.5, role='soft')

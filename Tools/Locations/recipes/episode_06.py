@@ -21,7 +21,7 @@ def makeup_room(s):
         r.fix('back', mirror, x, 1.5)
     r.fix('back', wall_shelf(2.6, 'cosmetics boxes', PAINT('#c8b498'), fullness=0.4), -0.1, 2.15)
     r.fix('back', drape(0.9, 2.9, CLOTH('#8c1424', rough=0.6), -0.45), -2.05, 0, 0.05, role='bare')
-    r.fix('back', bill(0.6, 0.85, 'poster:top_hat:#283c78'), 1.9, 1.7)
+    r.fix('back', bill(0.6, 0.85, 'poster:top_hat:#283c78'), 1.9, 1.7, role='bare')
     r.stand('right', clothes_rail(1.7, CIRCUS), -1.45, role='bare')
     r.fix('right', wall_shelf(1.6, 'boxes'), -1.3, 1.95)
     s.put(join(cyl(0.24 - k * 0.035, 0.22, striped(CIRCUS[k + 1], '#d8d0c0', 0.12)).at(z=k * 0.225) for k in range(3)), 1.7, -0.5)
@@ -81,7 +81,6 @@ def backstreet(s):
         house_front(8, 6, brick(), [(-0.2, 2.6, 0.8, 1.1, 1.2), (2.5, 1.2, 0.8, 1.1, 0)], DRIFTWOOD)
         + door(rusty('#28584c')).at(-1.2)
         + sconce(1.6).at(-1.2, 0, 2.3)
-        + bill(0.7, 1, 'poster:horse').at(0.1, 0, 1.55)
         + pipe([(1, -0.08, 0), (1, -0.08, 6)], 0.05)
         + lockers(2, rusty('#7c3830')).at(-2.35, -0.25),
         -2.3,
@@ -91,13 +90,14 @@ def backstreet(s):
     )
     s.put(
         house_front(6, 6, brick('#644438'), [(1, 2.6, 0.8, 1.1, 0)], DRIFTWOOD)
-        + bill(0.7, 1, 'poster:top_hat:#283c78').at(-1.4, 0, 1.5)
         + pipe([(-0.5, -0.07, 0), (-0.5, -0.07, 2.2), (3, -0.07, 2.2)], 0.04),
         2.75,
         0.1,
         -62,
         role='wall',
     )
+    s.put(bill(0.7, 1, 'poster:horse').at(0.1, 0, 1.55), -2.3, 0.9, 68, role='bare')
+    s.put(bill(0.7, 1, 'poster:top_hat:#283c78').at(-1.4, 0, 1.5), 2.75, 0.1, -62, role='bare')
     tent = lathe([(6, 0), (6, 2.4), (2.6, 4.2), (0.1, 7)], glow('#fff', 0.7, 'bands:#c83030:#f0d8a8'), 48)
     s.put(Shape(p._replace(uvs=p.uvs * (14, 1)) for p in tent.parts), 0.6, 17, z=-0.5, role='bare')
     for y, z in ((-0.3, 2.75), (2, 2.9)):
@@ -141,7 +141,7 @@ def circus_wagon(s):
     s.put(iron_stove(1.5), -1.45, -1.3, 50)
     r.fix('left', wall_shelf(0.9, 'tins crockery jars', PAINT('#c89830'), depth=0.22), -0.55, 1.3)
     r.stand('right', cabinet(1.3, 0.48, 0.8, PAINT('#c89830', grime=0.8), 3, 3), -1.45)
-    r.fix('right', bill(0.45, 0.6, 'poster:bowling_pin:#7c3490'), -0.55, 1.4)
+    r.fix('right', bill(0.45, 0.6, 'poster:bowling_pin:#7c3490'), -0.55, 1.4, role='bare')
     s.put(round_table(0.42, 0.6, OAK, plaid('#d8d0c0', '#b82838', 0.15)), -0.6, -1.65)
     s.put(thing('drum').shape.scale(2.3), 0.55, -1.5)
     s.put(

@@ -31,9 +31,10 @@ def gas_station(s):
     r.fix(
         'back',
         neon(arc(0.2, 180, 360, 10) + [(0.2, 0.14), (-0.2, 0.14), (-0.2, 0)], '#ff5078', 0.5, reach=2)
-        + neon([(-0.9, -0.3), (1.9, -0.3)], '#40e0f0', 0.5, reach=2),
+        + neon([(-0.55, -0.3), (0.55, -0.3)], '#40e0f0', 0.5, reach=2),
         0.8,
         2.55,
+        role='bare',
     )
     r.stand('right', cabinet(2, 0.5, 0.9, STEEL, 4, 1), -1.6)
     s.on('coffee_machine', 2.6, -1.2, -90)
@@ -119,8 +120,10 @@ def camp(s):
     for x, y in ((-3.6, -0.4), (-0.6, 2.2), (1.7, 3.4), (-4.4, 3.5)):
         s.put(lathe([(0.36, -0.1), (0.24, 0.3), (0.17, 7)], BARK), x, y, role='wall')
     woods(s, 75, (-18, 5.5, 18, 22), scale=(0.7, 1.5))
-    s.strew([grass(), straw('#6c5030'), straw('#7c6038')], 650, (-5, -3, 5, 4), below=0.1)
-    s.strew(fern(), 60, (-5, -2.5, 5, 4), avoid=(-2.7, -3, 2.7, 1.2), below=0.1)
+    s.strew([grass(), straw('#6c5030'), straw('#7c6038')], 650, (-5, -3, 5, 4), below=0.1, avoid=(-3.7, -0.1, -1.1, 2.6))
+    s.strew(fern(), 60, (-5, -2.5, 5, 4), avoid=(-3.6, -3, 2.7, 4), below=0.1)
+    s.strew(fern(), 12, (-0.9, 1.5, 2.4, 2.5), below=0.1)
+    s.hide('rabbit', -0.85, -0.2, scale=1.2)
     s.hide('steak', 1.25, -1.45, 10, scale=1.15)
     s.clutter('tins stones crockery rope_coil', 32)
 
