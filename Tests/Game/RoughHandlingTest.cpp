@@ -87,9 +87,11 @@ void Mistreat(int episode, int turns)
         run.Wait(1);
         ASSERT_TRUE(run.PlaysOn(3));
 
-        // There are no web services here, which signing in is right to complain of.
+        // There are no web services here, and sign-ins get cancelled: the game is right to say so.
         auto errors = run.TakeErrors();
-        std::erase_if(errors, [](const std::string& error) { return error.find("NETWORK") != error.npos; });
+        std::erase_if(errors, [](const std::string& error) {
+            return error.find("missing URL") != error.npos || error.starts_with("Can't login");
+        });
         ASSERT_EQ(errors, std::vector<std::string>());
     }
 }
