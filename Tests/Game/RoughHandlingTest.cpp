@@ -1,6 +1,7 @@
 #include "GameRun.h"
 
 #include "Engine/Render/Screen.h"
+#include "Engine/UI/LogViewer.h"
 
 #include <random>
 
@@ -83,8 +84,9 @@ void Mistreat(int episode, int turns)
         SCOPED_TRACE(Format("turn {0}", turn));
         for (int input = 0; input < InputsPerTurn; ++input)
             monkey.Act();
-        run.IsRunning() ? monkey.LetGo() : run.Launch();
+        monkey.LetGo();
         run.Wait(1);
+        run.IsRunning() ? LogViewer::SetOpen(false) : run.Launch();
         ASSERT_TRUE(run.PlaysOn(3));
 
         // There are no web services here, and sign-ins get cancelled: the game is right to say so.

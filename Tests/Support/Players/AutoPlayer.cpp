@@ -27,6 +27,17 @@ auto Milestone()
                       data.JackData.ResearchedClues, std::accumulate(items.begin(), items.end(), 0));
 }
 
+// The store's, the ads' and the other system sheets lie over the game, and take input while the game does not.
+bool DismissSheet(Harness& game)
+{
+    const auto isSheet = [](const Node& object) { return object->IsActive() && object->Name.ends_with("Sheet"); };
+    if (std::ranges::none_of(SceneManager::PersistentRoot()->Children(), isSheet))
+        return false;
+    game.Back();
+    game.Wait(0.5);
+    return true;
+}
+
 std::string Whereabouts(const Harness& game)
 {
     std::vector<std::string> controls;
@@ -61,7 +72,7 @@ std::optional<std::string> AutoPlayer::PlayUntil(const std::function<bool()>& do
     while (!done())
     {
         CountMapPlays();
-        if (_Game.IsBlocked() || !Act())
+        if (!DismissSheet(_Game) && (_Game.IsBlocked() || !Act()))
             _Game.WaitUntil(done, FramesBetweenMoves * Harness::FrameSeconds);
         if (!_Game.IsRunning())
             return "the game has quit";

@@ -163,6 +163,12 @@ bool Leave(Harness& game)
     const auto map = Visible<EpisodeMapDialog>();
     if (map && game.TapPointOf(map->MenuButton->Owner()))
         return false;
+    // Only a tooltip is left to be in the way, and any tap takes that off.
+    if (map && !map->HasOnTopWindows() && !TopDialog::Instance->IsAnyPanelVisible())
+    {
+        game.Tap(Harness::WindowPoint(map->MenuButton->Owner()->WorldRect().Center()));
+        return true;
+    }
     const auto before = game.Controls();
     game.Back();
     game.Wait(0.5);
@@ -177,7 +183,8 @@ bool Leave(Harness& game)
 
 bool Act(Harness& game)
 {
-    return AnswerBox(game) || EmptyLootbox(game) || TapIfThere(game, {"Next", "VideoDialog/Skip", "Continue"}) ||
+    return AnswerBox(game) || EmptyLootbox(game) ||
+           TapIfThere(game, {"Next", "VideoDialog/Skip", "Continue", "ClaimRewardDailyChallenge"}) ||
            CollectResearch(game) || WorkOnCaseFile(game) || WorkOnQuest(game) || FollowMap(game) || Leave(game);
 }
 }
