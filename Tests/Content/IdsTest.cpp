@@ -257,7 +257,11 @@ TEST_F(ContentIds, OfTheConfiguration)
         shared->GetMetagameMessageConfig(clue.ID);
     }
     for (const auto& achievement : config.AchievementConfigs)
-        Text("Achievements", achievement.AchievementID + "_title");
+    {
+        // The secret ones share a title.
+        Text("Achievements", (achievement.Secret ? "a_secret" : achievement.AchievementID) + "_title");
+        Text("Achievements", achievement.AchievementID);
+    }
     for (const auto& card : config.CollectionConfigs)
     {
         Text("Collection", card.CardID + "_title");
