@@ -29,6 +29,22 @@
 
 namespace Lanternfold
 {
+namespace
+{
+// A research that is not running, or that the episode does not know, can never be collected: the story goes on.
+void SkipLostResearch(ScriptAPI& script)
+{
+    if (script.LastEvent() != ScriptEventType::ResearchCompleted)
+        return;
+    ResearchData& research = Profile::ActiveEpisode().ResearchData;
+    if (research.State != ResearchState::None && EpisodeScriptConfig::Instance->GetResearch(research.ID))
+        return;
+    Log::Error("No research to wait for at record {0}", Profile::ActiveEpisode().Record);
+    research.State = ResearchState::None;
+    script.HandleEvent(ScriptEventType::ResearchCompleted);
+}
+}
+
 void GameAPI::OnCreated()
 {
     Input::MultiTouch = HogRules::UseZoom;
@@ -43,6 +59,7 @@ void GameAPI::OnStarted()
             Log::Error("Found not existed clue");
         _Script.HandleEvent(ScriptEventType::ClueFound);
     }
+    SkipLostResearch(_Script);
 
     if (Profile::EventData() && Profile::EventData()->MinigameCompleted)
         EventMapDialog::Instance->Show();
@@ -56,6 +73,7 @@ void GameAPI::OnFrame()
     {
         _StoryMoved = true;
         _Script.Execute();
+        SkipLostResearch(_Script);
     }
     // Whoever holds the input may be about to open something; only after that can the screen be called empty.
     else if (_StoryMoved && IsStoryAtRest() && !UIManager::Blocked())

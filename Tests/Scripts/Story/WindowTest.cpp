@@ -1,5 +1,6 @@
 #include "Engine/Media/Audio.h"
 #include "Scripts/App/Containers/Lookup.h"
+#include "Scripts/App/Globals.h"
 #include "Scripts/Data/Episodes/EpisodeLocalization.h"
 #include "Scripts/Story/Conversation/MessageDialog.h"
 #include "Scripts/Story/Map/EpisodeMapDialog.h"
@@ -210,6 +211,44 @@ TEST_F(StoryWindows, ASpeedUpCostsDiamondsOrOpensTheShop)
     Tap("SpeedUp");
     EXPECT_EQ(Profile::Diamonds(), 0);
     EXPECT_TRUE(Game.FindControl("Buttons/Complete"));
+}
+
+TEST_F(StoryWindows, AVideoShortensAResearchOrFinishesIt)
+{
+    Globals::AllowAds = true;
+    Game.StartAt(1, 46);
+    Game.Settle();
+    ResearchData& research = Profile::ActiveEpisode().ResearchData;
+    research.SecondsRemaining = DataBase::MetagameConfig().SkipTimeForVideoSeconds + 100;
+    Tap("Buttons/Ad", 6);
+    Tap("Foot/Close");
+    EXPECT_NEAR(research.SecondsRemaining, 95, 5);
+    EXPECT_FALSE(Game.FindControl("Buttons/Complete"));
+
+    Tap("Buttons/Ad", 6);
+    Tap("Foot/Close");
+    EXPECT_EQ(research.SecondsRemaining, 0);
+    EXPECT_TRUE(Game.FindControl("Buttons/Complete"));
+}
+
+TEST_F(StoryWindows, AResearchThatTheEpisodeLacksDoesNotHoldTheStory)
+{
+    Game.LoadEpisode(1);
+    EpisodeScriptConfig::Instance->Researches.clear();
+    Profile::ActiveEpisode().Record = 30;
+    Game.OpenLobby();
+    Game.Settle();
+    EXPECT_TRUE(MessageDialog::Instance->IsVisible());
+
+    // The same from a save that is already waiting for it.
+    Game.OpenStage();
+    Profile::Data().LastEvent = ScriptEventType::ResearchCompleted;
+    Profile::ActiveEpisode().ResearchData.State = ResearchState::InProgress;
+    Game.OpenLobby();
+    Game.Settle();
+    EXPECT_TRUE(MessageDialog::Instance->IsVisible());
+    EXPECT_EQ(Profile::ActiveEpisode().ResearchData.State, ResearchState::None);
+    EXPECT_EQ(std::ranges::count(Game.TakeErrors(), "No research to wait for at record 33"), 2);
 }
 
 TEST_F(StoryWindows, TheJournalTurnsBySpreads)
