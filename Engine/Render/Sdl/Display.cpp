@@ -6,6 +6,7 @@
 #include "Engine/Render/Texture.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <thread>
@@ -71,6 +72,13 @@ SDL_BlendMode ToSdl(BlendMode blend)
     throw EngineError(Format("{0} ({1}).", what, SDL_GetError()));
 }
 
+// Left to itself the allocator keeps what decoded pictures once took, in a heap for every thread that decoded one.
+void ReturnLargeBlocksToTheSystem()
+{
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_ARENA_MAX, 2);
+}
+
 void StartVideo(bool hidden)
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -87,6 +95,7 @@ void StartVideo(bool hidden)
 
 Display::Display(const DisplayOptions& options)
 {
+    ReturnLargeBlocksToTheSystem();
     StartVideo(options.Hidden);
     SDL_DisplayMode mode{.w = options.Width, .h = options.Height};
     const bool fullScreen = options.Width <= 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0;

@@ -17,14 +17,6 @@
 
 namespace Lanternfold
 {
-namespace
-{
-Sprite PreviewOf(const LocationConfig& location)
-{
-    return Sprite::Exists(location.Preview()) ? location.Preview() : "";
-}
-}
-
 void UILocationPanel::OnCreated()
 {
     _Hold = Owner()->Add<InputHold>();
@@ -47,7 +39,7 @@ void UILocationPanel::Setup(std::string episodeID, std::string locationID, Node 
     if (!config || !location)
         return;
     const LocationGameTypeConfig game = Profile::GetLocationGameIntanceConfig(*location, false).TypeConfig;
-    Photo->Picture = game.GameType == LocationGameType::Cards ? GameCardsPreview : PreviewOf(*config);
+    Photo->Picture = game.GameType == LocationGameType::Cards ? GameCardsPreview : Sprite(config->Preview());
     FlashlightIcon->SetActive(game.Flashlight);
     MecanicIcon->Picture = MecanicIcons.at(std::size_t(game.GameType));
     UpdateEnergyCost();
@@ -89,7 +81,7 @@ void UILocationPanel::SetupDisabled()
     const EpisodeData* next = Profile::GetNextEpisode();
     const EpisodeDesc* desc = next ? DataBase::Instance->GetEpisodeDesc(next->ID) : nullptr;
     EpisodeName->SetText(next ? LocalizationJournal::Get(next->ID, LocalizationJournal::EpisodeShortName) : "");
-    Photo->Picture = desc ? PreviewOf(desc->EpisodeLocationConfig.Configs.at(0)) : Episode13Preview;
+    Photo->Picture = desc ? Sprite(desc->EpisodeLocationConfig.Configs.at(0).Preview()) : Episode13Preview;
     Photo->Greyed = !next || next->EpisodeState != EpisodeState::Opened;
     DisabledPanelWhite->SetActive(Photo->Greyed);
 }
