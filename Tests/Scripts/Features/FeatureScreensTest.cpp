@@ -10,6 +10,7 @@
 #include "Scripts/UI/Dialogs/AboutDialog.h"
 #include "Scripts/UI/Dialogs/MessageBoxDialog.h"
 #include "Scripts/UI/Localization/Localization.h"
+#include "Tests/Support/Players/AutoPlayer.h"
 #include "Tests/Support/ShellRun.h"
 
 namespace Lanternfold
@@ -86,6 +87,32 @@ TEST_F(FeatureScreens, AchievementLevelsAreCollectedOneByOne)
     EXPECT_NEAR(AchievementsDialog::Instance->Scroll->NormalizedPosition().y, 0.4f, 0.01f);
 }
 
+TEST_F(FeatureScreens, SearchingForAQuestFinishesItAndReachesAnAchievement)
+{
+    // The next episode wants badges, and the first level wants one more find.
+    Game.OpenMap(5, [] {
+        Profile::Data().Badges = 0;
+        Profile::AchievementsData().Give(AchievementType::FindItem, 99);
+    });
+    AutoPlayer player(Game);
+    ASSERT_EQ(player.PlayUntil([] {
+        const auto news = NotificationDialog::Instance;
+        return SceneManager::IsOpen(SceneName::Hog) && news &&
+               news->Panels[int(NotificationDialog::PanelType::Achievement)]->Owner()->IsActive();
+    }),
+              std::nullopt);
+    ASSERT_EQ(player.PlayUntil([] { return Profile::Badges() > 0; }), std::nullopt);
+    Game.Wait(3);
+    const int badges = Profile::Badges(), diamonds = Profile::Diamonds();
+
+    Restart();
+    Game.OpenMap(5);
+    EXPECT_EQ(Profile::Badges(), badges);
+    UseMenu("AchievementTitle");
+    Use("FindItem/Award/Collect");
+    EXPECT_EQ(Profile::Diamonds(), diamonds + 5);
+}
+
 TEST_F(FeatureScreens, ASecretTellsItsDeedOnlyOnceReached)
 {
     Game.OpenMap();
@@ -120,6 +147,22 @@ TEST_F(FeatureScreens, NewsOfOneKindWaitsWhileOtherKindsStandBelow)
     EXPECT_EQ(news->AchievementValue->Text(), "10");
     Game.Wait(3);
     EXPECT_FALSE(achievement->IsActive());
+}
+
+TEST_F(FeatureScreens, AResearchIsAnnouncedWhenItsTimeRunsOut)
+{
+    Game.OpenMap();
+    const Node flag =
+        NotificationDialog::Instance->Panels[int(NotificationDialog::PanelType::ResearchCompleted)]->Owner();
+    ResearchData& research = Profile::ActiveEpisode().ResearchData;
+    research.State = ResearchState::InProgress;
+    research.SecondsRemaining = 4;
+    Game.Wait(2);
+    EXPECT_FALSE(flag->IsActive());
+    Game.Wait(3);
+    EXPECT_TRUE(flag->IsActive());
+    Game.Wait(5);
+    EXPECT_FALSE(flag->IsActive());
 }
 
 TEST_F(FeatureScreens, TheAlbumOpensAtTheNewestCardWhichIsLiftedTurnedAndPutBack)
