@@ -7,6 +7,18 @@ namespace Lanternfold
 {
 using Layer = CustomizationContent::Layer;
 
+namespace Blank
+{
+// A room's file before it has any groups. The name is that of the file's root element.
+struct CustomizationContent
+{
+    CustomizationName Name = CustomizationName::KateOffice;
+    int Width = 0;
+    int Height = 0;
+};
+BOOST_DESCRIBE_STRUCT(CustomizationContent, (), (Name, Width, Height))
+}
+
 const Layer* CustomizationContent::Group::TryGetLayer(LayerType layerType) const
 {
     const auto found = std::ranges::find(Layers, layerType, &Layer::LayerType);
@@ -60,6 +72,6 @@ std::optional<CustomizationContent> CustomizationContent::Load(const std::filesy
 
 void CustomizationContent::SaveTemplate(const std::filesystem::path& folder)
 {
-    XML::SaveToFile(folder / "CustomizationContentTemplate.xml", CustomizationContent());
+    XML::SaveToFile(folder / "CustomizationContentTemplate.xml", Blank::CustomizationContent());
 }
 }

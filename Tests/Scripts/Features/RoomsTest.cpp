@@ -238,7 +238,8 @@ TEST(Rooms, APictureFileIsReadAtHalfItsScale)
     game.ExpectErrors("Object not found <7> in group 4");
 
     CustomizationContent::SaveTemplate(game.DataFolder());
-    EXPECT_TRUE(
-        CustomizationContent::Load(game.DataFolder() / "CustomizationContentTemplate.xml").value().Groups.empty());
+    const auto blank = game.DataFolder() / "CustomizationContentTemplate.xml";
+    EXPECT_TRUE(CustomizationContent::Load(blank).value().Groups.empty());
+    EXPECT_EQ(Files::Read(blank).value().find("Groups"), std::string::npos);
 }
 }
