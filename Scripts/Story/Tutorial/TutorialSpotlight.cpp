@@ -11,11 +11,13 @@ constexpr float LightMargin = 8;
 constexpr float BubbleGap = 76;
 constexpr float ScreenMargin = 12;
 
-// The light's edge is soft in proportion to its size, so a long target needs more room at its ends.
-Rect LightOn(const Rect& target)
+// The light's edge is soft in proportion to its size, so a long target needs more room at its ends. Not so where taps
+// pass through the light: there they would reach the neighbours.
+Rect LightOn(const Rect& target, bool takesTaps)
 {
     constexpr float Long = 200;
-    return Rect::Around(target.Center(), target.Size() + 2 * LightMargin + glm::max(target.Size() - Long, 0.0f) * 0.2f);
+    const Vec2 room = glm::max(target.Size() - Long, 0.0f) * (takesTaps ? 0 : 0.2f);
+    return Rect::Around(target.Center(), target.Size() + room).Grown(LightMargin);
 }
 }
 
@@ -83,7 +85,7 @@ void TutorialSpotlight::Follow()
 {
     if (_Control)
         Hand->SetWorldPosition(_Control().Center());
-    const Rect light = _Target ? LightOn(_Target()) : Rect();
+    const Rect light = _Target ? LightOn(_Target(), Hand->IsActiveSelf()) : Rect();
     if (std::exchange(_Light, light) == light)
         return;
     CustomImage->DistanceX = light.Center().x;

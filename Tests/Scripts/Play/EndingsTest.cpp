@@ -1,5 +1,6 @@
 #include "Engine/Core/Numbers.h"
 #include "Engine/Scene/SceneManager.h"
+#include "PlayRun.h"
 #include "Scripts/App/Containers/Lookup.h"
 #include "Scripts/App/GameOptions.h"
 #include "Scripts/Data/Config/DataBase.h"
@@ -10,9 +11,8 @@
 #include "Scripts/Play/Windows/PauseDialog.h"
 #include "Scripts/Play/Windows/ReplayDialog.h"
 #include "Scripts/Play/Windows/ResultDialog.h"
-#include "Scripts/UI/TopBar/TopDialog.h"
-#include "PlayRun.h"
 #include "Scripts/Shop/Lootbox/LootboxPanel.h"
+#include "Scripts/UI/TopBar/TopDialog.h"
 
 namespace Lanternfold
 {

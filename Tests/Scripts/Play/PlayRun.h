@@ -3,6 +3,7 @@
 
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Serialization/Serializer.h"
+#include "Scenes/Play/Location.h"
 #include "Scripts/App/Containers/Lookup.h"
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Data/Config/LocationGameConfig.h"
@@ -14,7 +15,6 @@
 #include "Tests/Support/GameProbe.h"
 #include "Tests/Support/Plays.h"
 #include "Tests/Support/ShellRun.h"
-#include "Scenes/Play/Location.h"
 
 namespace Lanternfold
 {

@@ -1,4 +1,5 @@
 #include "Engine/Core/Strings.h"
+#include "PlayRun.h"
 #include "Scripts/App/Containers/BitArray.h"
 #include "Scripts/App/Containers/Lookup.h"
 #include "Scripts/Data/Config/DataBase.h"
@@ -16,7 +17,6 @@
 #include "Scripts/Play/Picture/PhotoshopHog.h"
 #include "Scripts/Play/Windows/BlockDialog.h"
 #include "Scripts/UI/Localization/TextTable.h"
-#include "PlayRun.h"
 #include "Tests/Support/GameProbe.h"
 #include "Tests/Support/Harness.h"
 
