@@ -80,7 +80,7 @@ void BuildLobbyTutorial(Node parent)
     steps.Add<Tutorial_16>(IntroCityQuest, CityQuestButton);
     steps.Add<Tutorial_17>(CityQuestButton, CityQuestDialog);
     steps.Add<Tutorial_18>(CityQuestDialog, CityQuestSelectLocation);
-    steps.Add<Tutorial_19>(CityQuestSelectLocation, CityQuestComplete);
+    steps.Add<Tutorial_19>(CityQuestSelectLocation);
     steps.Add<Tutorial_20>(CityQuestComplete);
     steps.Add<Tutorial_21>(NewEpisode);
     steps.Add<Tutorial_25>(OfficeCustomization);

@@ -1,5 +1,6 @@
 #include "GameRun.h"
 
+#include "Scripts/App/CustomAnalytics.h"
 #include "Scripts/Story/Tutorial/TutorialDialog.h"
 #include "Scripts/Story/Tutorial/TutorialSpotlight.h"
 
@@ -72,7 +73,14 @@ TEST_P(LongTutorial, LightsEachControlAndKeepsItsCaptionClearOfIt)
         EXPECT_TRUE(!step->Hand->IsActive() || light.Contains(step->Hand->WorldPosition())) << step->Owner()->Name;
         EXPECT_FALSE(step->Caption->IsClipped()) << step->Owner()->Name;
     });
+    std::vector<std::string> reported;
+    CustomAnalytics::LogEvent.Add(&run, [&](const std::string& name, const std::vector<std::string>& values) {
+        if (name == CustomAnalytics::TutorialStep)
+            reported.push_back(values.at(1));
+    });
     ASSERT_TRUE(run.PlaysTo(3, 0));
+    // The quest's last step is reached once, when the search has been won.
+    EXPECT_EQ(std::ranges::count(reported, ToText(int(TutorialName::CityQuestComplete) - 1)), 1);
     // A quick reader never sees step 1, nor the two on zooming.
     EXPECT_EQ(seen, (std::set{0,  2,  3,  4,  5,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
                               18, 19, 20, 21, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}));

@@ -7,6 +7,7 @@
 #include "Scripts/Story/Map/EpisodeMapDialog.h"
 #include "Scripts/Story/Map/UICaseButton.h"
 #include "Scripts/Story/Map/UILocationPanel.h"
+#include "Scripts/Story/Tutorial/TutorialDialog.h"
 #include "Scripts/UI/TopBar/TopDialog.h"
 
 namespace Lanternfold
@@ -98,8 +99,12 @@ void Tutorial_18::ShowSpotlight()
 
 void Tutorial_19::Show()
 {
+    // Only with nothing to search for does the next step follow at once; after a search, the map asks for it.
     if (!HasItemToFind())
-        return Hide();
+    {
+        Hide();
+        return TutorialDialog::Instance->Show(TutorialName::CityQuestComplete);
+    }
     if (const int lacking = Profile::EnergyPerGame() - Profile::Energy(); lacking > 0)
         Profile::ChangeEnergy(lacking, "");
     const Ref<CityQuestDialog> window = CityQuestDialog::Instance;
