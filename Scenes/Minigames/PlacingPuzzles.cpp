@@ -16,7 +16,7 @@ void BuildFragments(Node table, const std::string& folder, const std::vector<Fra
     for (const FragmentEntry& entry : entries)
     {
         const auto picture =
-            PutShape(table, Format("{0}/part_{1}", folder, puzzle->Parts.size()), entry.Home, entry.Outline);
+            PutShape(table, Format("{0}/fragment_{1}", folder, puzzle->Parts.size()), entry.Home, entry.Outline);
         const Ref<Part> part = picture.template With<Part>();
         part->Picture = picture;
         part->Target = entry.Target;

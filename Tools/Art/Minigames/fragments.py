@@ -23,7 +23,7 @@ def cut(folder, parts, whole, edge, ragged):
     for index, (part, outline) in enumerate(zip(parts, outlines(parts, ragged))):
         x, y = spot(part["Target"])
         width, height = (2 * max(abs(point[axis]) for point in part["Outline"]) + 14 for axis in "xy")
-        yield f"{folder}/part_{index}.webp", picture(width, height, at(
+        yield f"{folder}/fragment_{index}.webp", picture(width, height, at(
             -x, -y, under("shadow", polygon(outline, "#000")), clipped("part", polygon(outline, "#000"), whole),
             polygon(outline, extra=edge)))
 
