@@ -92,7 +92,6 @@ void TutorialSpotlight::Follow()
     CustomImage->DistanceY = light.Center().y;
     CustomImage->Width = light.Width();
     CustomImage->Height = light.Height();
-    CustomImage->SoftEdge = _Target ? light.Size() - _Target().Grown(LightMargin).Size() : Vec2(0);
     CustomImage->GenerateColliders();
     PlaceBubble(light);
 }

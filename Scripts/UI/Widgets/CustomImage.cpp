@@ -14,7 +14,7 @@ void CustomImage::GenerateColliders()
         return;
 
     const Rect all = Owner()->LocalRect();
-    const Rect hole = Rect::Around(Hole().Center(), Hole().Size() - SoftEdge);
+    const Rect hole = Hole();
     const Rect bands[] = {{{all.Min.x, hole.Max.y}, all.Max},
                           {{all.Min.x, hole.Min.y}, {hole.Min.x, hole.Max.y}},
                           {{hole.Max.x, hole.Min.y}, {all.Max.x, hole.Max.y}},

@@ -17,8 +17,6 @@ public:
     float DistanceY = 0;
     float Width = 0;
     float Height = 0;
-    // This much of the hole's size is only its soft edge, which lets no taps through.
-    Vec2 SoftEdge{0};
 
     // Replaces the children by four blockers around the hole as it is now.
     void GenerateColliders();
