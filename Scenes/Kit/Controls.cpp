@@ -112,6 +112,14 @@ Piece<SwitchButton> Switch(Node parent)
     return toggle;
 }
 
+Node Setting(Node parent, std::string_view glyph, StringName caption)
+{
+    const auto row = Row(Panel(parent, Skin::Inset).Height(88), 14).Fill({20, 0, 14, 0});
+    Picture(row, Glyph(glyph), 44).Tint(Colors::Brass);
+    Text(row, caption).FontSize(27).Align(Anchor::Left).Height(60).Flex();
+    return row;
+}
+
 Piece<InputField> TextField(Node parent, Words placeholder)
 {
     const Piece<Image> well = parent->AddChild("Field")->SetSize({360, 64})->Add<Image>(Skin::Inset);

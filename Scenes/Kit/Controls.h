@@ -32,6 +32,8 @@ Piece<Button> LinkButton(Node parent, Words words);
 // The tabs under one parent are a choice of one.
 Piece<Toggle> Tab(Node parent, Words words);
 Piece<SwitchButton> Switch(Node parent);
+// One line of a settings window: a sign, a caption and, on the right, room for its controls.
+Node Setting(Node parent, std::string_view glyph, StringName caption);
 Piece<InputField> TextField(Node parent, Words placeholder = {});
 // Gives a button its red dot for news.
 Ref<UINotificationButton> NewsDot(Node button);

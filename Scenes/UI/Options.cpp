@@ -6,28 +6,16 @@
 
 namespace Lanternfold
 {
-namespace
-{
-// One line of the window: a sign, a caption and, on the right, its controls.
-Node Setting(Node parent, std::string_view glyph, StringName caption)
-{
-    const auto row = Kit::Row(Kit::Panel(parent, Kit::Skin::Inset).Height(88), 14).Fill({20, 0, 14, 0});
-    Kit::Picture(row, Kit::Glyph(glyph), 44).Tint(Kit::Colors::Brass);
-    Kit::Text(row, caption).FontSize(27).Align(Anchor::Left).Height(60).Flex();
-    return row;
-}
-}
-
 void BuildOptions(Node parent)
 {
     auto [dialog, body] = Kit::Window<OptionsDialog>(parent, {.Size = {820, 540}, .Title = StringName::Options});
     const auto column = Kit::Column(body, 12, Anchor::Top).Fill({0, 10, 0, 0});
 
     const auto audio = Kit::Grid(column, {368, 88}, 2, 12);
-    dialog->SoundToggle = Kit::Switch(Setting(audio, "sound", StringName::Sound))
+    dialog->SoundToggle = Kit::Switch(Kit::Setting(audio, "sound", StringName::Sound))
                               .Named("SoundSwitch")
                               .OnClick(dialog, &OptionsDialog::OnSound);
-    dialog->MusicToggle = Kit::Switch(Setting(audio, "music", StringName::Music))
+    dialog->MusicToggle = Kit::Switch(Kit::Setting(audio, "music", StringName::Music))
                               .Named("MusicSwitch")
                               .OnClick(dialog, &OptionsDialog::OnMusic);
 

@@ -26,12 +26,12 @@ int WholeSeconds(double time)
 {
     return RoundToInt(std::trunc(time));
 }
+}
 
-std::string Padded(int number, std::size_t digits)
+std::string Utils::Padded(int number, std::size_t digits)
 {
     const std::string text = ToText(number);
     return std::string(digits - std::min(digits, text.size()), '0') + text;
-}
 }
 
 std::string Utils::ScoreToString(int score)

@@ -19,6 +19,8 @@ public:
 
     static constexpr Color ToColor(int r, int g, int b) { return {float(r) / 255, float(g) / 255, float(b) / 255, 1}; }
 
+    // "007"
+    static std::string Padded(int number, std::size_t digits);
     // "1 234 567"
     static std::string ScoreToString(int score);
     // "2 min 30 sec"

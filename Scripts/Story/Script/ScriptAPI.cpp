@@ -2,6 +2,7 @@
 
 #include "Scripts/App/Containers/Lookup.h"
 #include "Scripts/App/CustomAnalytics.h"
+#include "Scripts/App/Utils.h"
 #include "Scripts/Data/Episodes/EpisodeScriptConfig.h"
 #include "Scripts/Data/Profile/Profile.h"
 #include "Scripts/Story/GameAPI.h"
@@ -18,12 +19,6 @@ const std::vector<ScriptRecordConfig>& Records()
 int Number(const std::string& text)
 {
     return ParseNumber<int>(text).value();
-}
-
-std::string Padded(int number, int digits)
-{
-    const std::string text = ToText(number);
-    return std::string(std::max(digits - CountOf(text), 0), '0') + text;
 }
 }
 
@@ -143,7 +138,7 @@ void ScriptAPI::IncrementRecord()
         CompleteEpisode();
     Profile::Save(true);
     CustomAnalytics::Log(CustomAnalytics::EpisodeStep, CustomAnalytics::Index,
-                         Padded(episode, 2) + "_" + Padded(record, 3));
+                         Utils::Padded(episode, 2) + "_" + Utils::Padded(record, 3));
 }
 
 void ScriptAPI::CompleteEpisode()
