@@ -170,11 +170,6 @@ bool Input::PressedThisFrame()
     return State.Frame.Pressed;
 }
 
-int Input::PointerCount()
-{
-    return int(State.Fingers.size());
-}
-
 std::vector<Node> Input::HitAll(Vec2 screenPoint)
 {
     std::vector<Node> hits;

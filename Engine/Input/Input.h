@@ -26,9 +26,8 @@ public:
     static const std::string& Typed();
     // Where the last pointer event was, in screen pixels.
     static Vec2 MousePosition();
-    // Whether a pointer went down in this frame, and how many are down, whatever they hit.
+    // Whether a pointer went down in this frame, whatever it hit.
     static bool PressedThisFrame();
-    static int PointerCount();
 
     // The raycast targets under a screen point, front first.
     static std::vector<Node> HitAll(Vec2 screenPoint);

@@ -137,11 +137,6 @@ bool MusicPlayer::IsPaused()
     return Music.Paused;
 }
 
-bool MusicPlayer::IsLooping()
-{
-    return Music.Loop;
-}
-
 const std::string& MusicPlayer::Track()
 {
     return Music.Track;

@@ -52,7 +52,6 @@ void SetVolume(float volume);
 // False while paused, and after the end of a track that does not loop.
 bool IsPlaying();
 bool IsPaused();
-bool IsLooping();
 const std::string& Track();
 // In seconds.
 float Position();

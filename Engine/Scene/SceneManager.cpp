@@ -14,8 +14,7 @@ namespace
 enum class Change
 {
     Replace,
-    Add,
-    Remove
+    Add
 };
 
 struct Request
@@ -54,23 +53,21 @@ std::vector<Node> SceneRoots()
     return roots;
 }
 
-void Close(const std::function<bool(const Object&)>& chosen)
+void CloseAll()
 {
     for (const Node& root : SceneRoots())
-        if (root && chosen(*root))
+        if (root)
             root->DestroyNow();
 }
 
 void CarryOut(const Request& request)
 {
-    if (request.Kind == Change::Remove)
-        return Close([&](const Object& root) { return root.Name == request.Name; });
     const SceneBuilder builder = Resolve(request.Name);
     if (!builder)
         return Log::Error("Scene not found: {0}", request.Name);
     if (request.Kind == Change::Replace)
     {
-        Close([](const Object&) { return true; });
+        CloseAll();
         Input::DragThreshold = Input::DefaultDragThreshold;
         Input::MultiTouch = true;
     }
@@ -122,11 +119,6 @@ void SceneManager::LoadAdditive(std::string name)
 void SceneManager::LoadAsync(std::string name)
 {
     State.Requests.push_back({Change::Replace, std::move(name), Time::Frame() + 1});
-}
-
-void SceneManager::Unload(std::string name)
-{
-    State.Requests.push_back({Change::Remove, std::move(name)});
 }
 
 bool SceneManager::IsLoadPending()

@@ -23,7 +23,6 @@ public:
     static void LoadAdditive(std::string name);
     // Lets one more frame be seen first, for a busy indicator.
     static void LoadAsync(std::string name);
-    static void Unload(std::string name);
     static bool IsLoadPending();
 
     // In the order of loading, which is the order of drawing.

@@ -157,11 +157,6 @@ std::string Label::PlainText() const
     return EncodeUtf8(characters);
 }
 
-int Label::CharacterCount() const
-{
-    return int(_Cache->Shape(*this).Characters.size());
-}
-
 Vec2 Label::Measure(float width) const
 {
     const ShapedText& text = _Cache->Shape(*this);

@@ -31,7 +31,6 @@ public:
     void SetText(std::string text);
     // As the player reads it, without tags.
     std::string PlainText() const;
-    int CharacterCount() const;
 
     // What the text would take at its full size, wrapped at `width` if that is above 0.
     Vec2 Measure(float width = 0) const;

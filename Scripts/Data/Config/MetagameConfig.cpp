@@ -78,14 +78,6 @@ const CustomizationLocationConfig& MetagameConfig::GetCustomizationLocation(Cust
     return CustomizationLocations.at(static_cast<int>(name));
 }
 
-int MetagameConfig::GetCurrentEventIndex(double wallTime) const
-{
-    for (int index = 0; index < CountOf(EventConfigs); ++index)
-        if (EventConfigs[index].GetTimeLeft(wallTime))
-            return index;
-    return -1;
-}
-
 int MetagameConfig::GetRequiredBadges(int episodeIndex) const
 {
     return EpisodeRequireBadges.at(std::min(episodeIndex, CountOf(EpisodeRequireBadges) - 1));

@@ -133,9 +133,6 @@ struct MetagameConfig : HogConfig
     const SaleOfferConfig* GetSaleOfferConfigForSaleID(std::string_view saleID) const;
     const CustomizationLocationConfig& GetCustomizationLocation(CustomizationName name) const;
 
-    // The first event that is on at a Clock::WallTime, or -1.
-    int GetCurrentEventIndex(double wallTime) const;
-
     // An episode beyond the table costs as much as the last one in it.
     int GetRequiredBadges(int episodeIndex) const;
     int MaxPlayerLevel() const { return static_cast<int>(PlayerExperience.size()) + 1; }
