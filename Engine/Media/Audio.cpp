@@ -93,11 +93,24 @@ void AudioSource::Stop()
 {
     Mixer::StopVoice(std::exchange(_Voice, 0));
     _EndTime = 0;
+    _Paused = false;
+}
+
+void AudioSource::SetPaused(bool paused)
+{
+    if (paused == _Paused || (paused && !IsPlaying()))
+        return;
+    _Paused = paused;
+    Mixer::PauseVoice(_Voice, paused);
+    if (paused)
+        _Left = _EndTime - Time::Now();
+    else
+        _EndTime = Time::Now() + _Left;
 }
 
 bool AudioSource::IsPlaying() const
 {
-    return Time::Now() < _EndTime;
+    return !_Paused && Time::Now() < _EndTime;
 }
 
 void MusicPlayer::Play(const std::string& path, float position)

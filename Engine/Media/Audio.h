@@ -18,7 +18,7 @@ float Length(const std::string& path);
 inline Event<const std::string&> PlayedEvent;
 }
 
-// A sound of an object's own, which can loop and be stopped. It falls silent when the object is deactivated.
+// A sound of an object's own, which can loop, be paused and be stopped. It falls silent when the object is deactivated.
 class AudioSource : public Component
 {
 public:
@@ -30,6 +30,9 @@ public:
 
     void Play();
     void Stop();
+    // A paused sound goes on from where it was.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return _Paused; }
     bool IsPlaying() const;
 
 protected:
@@ -38,6 +41,9 @@ protected:
 private:
     int _Voice = 0;
     double _EndTime = 0;
+    bool _Paused = false;
+    // While paused: how long it has still to play.
+    double _Left = 0;
 };
 
 // The one stream of music.

@@ -15,6 +15,7 @@ constexpr int ChannelCount = 32;
 struct Channel
 {
     int Voice = 0;
+    bool Paused = false;
     // For a sound that is not cached: its samples, and the chunk that points into them.
     std::vector<std::int16_t> Samples;
     std::shared_ptr<Mix_Chunk> Chunk;
@@ -74,7 +75,11 @@ void Mixer::Suspend(bool suspended)
 {
     if (!Device)
         return;
-    suspended ? Mix_Pause(-1) : Mix_Resume(-1);
+    if (suspended)
+        Mix_Pause(-1);
+    for (int channel = 0; !suspended && channel < ChannelCount; ++channel)
+        if (!Device->Channels[channel].Paused)
+            Mix_Resume(channel);
     suspended ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
@@ -108,6 +113,16 @@ void Mixer::StopVoice(int voice)
         {
             Mix_HaltChannel(channel);
             Device->Channels[channel] = {};
+        }
+}
+
+void Mixer::PauseVoice(int voice, bool paused)
+{
+    for (int channel = 0; Device && voice != 0 && channel < ChannelCount; ++channel)
+        if (Device->Channels[channel].Voice == voice)
+        {
+            Device->Channels[channel].Paused = paused;
+            paused ? Mix_Pause(channel) : Mix_Resume(channel);
         }
 }
 

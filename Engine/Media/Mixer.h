@@ -16,6 +16,8 @@ void Suspend(bool suspended);
 int StartFile(const std::filesystem::path& file, float volume, bool loop);
 int StartSamples(std::vector<std::int16_t> samples, float volume);
 void StopVoice(int voice);
+// A paused voice stays paused when the game comes back from the background.
+void PauseVoice(int voice, bool paused);
 
 void StartMusic(const std::filesystem::path& file, float position, bool loop);
 void StopMusic();

@@ -87,7 +87,6 @@ void SetScore(Ref<GameCommonLayout> layout, Kit::Piece<Image> chip)
 {
     layout->ScorePanel = chip;
     layout->Score = chip.Caption();
-    layout->Score->SetText("0");
 }
 
 Hud FillSide(Ref<GameCommonLayout> layout, Ref<GameDialog> dialog, Node cover)

@@ -63,6 +63,8 @@ void GameDialog::PrePlay()
     _UseTimer = Game().TypeConfig.Timer;
     _State = StateName::Play;
     _WaitLastMove = true;
+    // Until the first find.
+    _CommonLayout->Score->SetText("");
     AddTime(Game().TypeConfig.Time);
     _CommonLayout->HintButton->Setup();
     _CommonLayout->Anim->PlayForward();
@@ -298,11 +300,19 @@ void GameDialog::ResumeHandler()
     Pause(false);
 }
 
+// The warning holds where it is, and goes on from there.
 void GameDialog::Pause(bool value)
 {
     _Pause = value;
-    if (_EndTimer)
-        SetTicking(!value);
+    if (!_EndTimer)
+        return;
+    const Ref<Animation> warning = _CommonLayout->TimerAnim;
+    if (value)
+        warning->Stop();
+    else
+        warning->Resume(*warning->DefaultState());
+    if (Profile::Sound())
+        LocationAPI::Instance->AudioTimer->SetPaused(value);
 }
 
 Routine GameDialog::BeforeWin()

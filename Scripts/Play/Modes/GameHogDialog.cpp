@@ -15,7 +15,6 @@
 #include "Scripts/Play/Picture/HogScene.h"
 #include "Scripts/Play/Picture/HogWorld.h"
 #include "Scripts/Story/Tutorial/TutorialDialog.h"
-#include "Scripts/UI/Audio/Sound.h"
 
 namespace Lanternfold
 {
@@ -140,7 +139,6 @@ void GameHogDialog::PairPickedHandler(Ref<HogGroup> group, Vec2 pos)
 {
     if (!_FirstItem)
     {
-        Sound::Play(SoundName::Click);
         _FirstItem = group;
         group->HighlightItem();
         group->EnableCollision = false;

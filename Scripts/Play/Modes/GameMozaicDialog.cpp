@@ -11,7 +11,6 @@
 #include "Scripts/Data/Profile/Profile.h"
 #include "Scripts/Play/LocationAPI.h"
 #include "Scripts/Play/Picture/HogScene.h"
-#include "Scripts/UI/Audio/Sound.h"
 #include "Scripts/UI/Dialogs/UIManager.h"
 
 #include <numeric>
@@ -124,7 +123,6 @@ Routine GameMozaicDialog::Shuffle()
     co_await Until([this] { return !FieldAnim->IsPlaying(); });
     FieldPanelBlack->SetActive(true);
 
-    Sound::Play(SoundName::CollectionPage);
     const std::vector<int> places = Deal(CountOf(_Cards));
     for (const Ref<GameMozaicCard>& card : _Cards)
     {

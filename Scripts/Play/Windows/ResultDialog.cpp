@@ -301,6 +301,7 @@ void ResultDialog::SetupEndState()
 void ResultDialog::SetupProgressBar()
 {
     ShowProgress(Location().GetStagePercent());
+    Progress->Owner()->SetActive(!IsLocationComplete());
     if (IsLocationComplete())
         return;
     Progress->Tint = StageColors.at(Location().Stage);

@@ -1,4 +1,6 @@
 #include "Engine/Core/Numbers.h"
+#include "Engine/Core/Strings.h"
+#include "Engine/Media/Audio.h"
 #include "Engine/Scene/SceneManager.h"
 #include "PlayRun.h"
 #include "Scripts/App/Containers/Lookup.h"
@@ -7,6 +9,8 @@
 #include "Scripts/Data/Config/LocationGameConfig.h"
 #include "Scripts/Data/Profile/LocationData.h"
 #include "Scripts/Data/Profile/Profile.h"
+#include "Scripts/Play/LocationAPI.h"
+#include "Scripts/Play/Modes/GameHogDialog.h"
 #include "Scripts/Play/Windows/LooseDialog.h"
 #include "Scripts/Play/Windows/PauseDialog.h"
 #include "Scripts/Play/Windows/ReplayDialog.h"
@@ -37,9 +41,10 @@ LocationGameIntanceConfig& SelectShortSearch()
 
 TEST(TimeOut, IsContinuedReplayedAndLeftOnEveryShapeOfScreen)
 {
-    for (const int width : {960, 1280, 1680})
+    for (const auto& [width, height] : PlayRun::Screens)
     {
-        PlayRun game(width, 720);
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        PlayRun game(width, height);
         SelectShortSearch().TypeConfig.Time = 5;
         game.OpenAndStart();
         game.Find();
@@ -133,6 +138,33 @@ TEST(Pause, StopsTheClockAndComesWithTheBackKeyAndTheBackground)
     EXPECT_EQ(Profile::Location()->TotalAttempts, 0);
 }
 
+TEST(Pause, HoldsTheTickingOfTheLastSecondsWhereItWas)
+{
+    PlayRun game;
+    int started = 0;
+    Audio::PlayedEvent.Add(&game, [&started](const std::string& path) { started += path == "Audio/Effects/Timer"; });
+    game.Select(Mode::Words).TypeConfig.Time = 21;
+    game.OpenAndStart();
+    const Ref<AudioSource> ticking = LocationAPI::Instance->AudioTimer;
+    const Ref<Animation> warning = GameHogDialog::Instance->Layout->TimerAnim;
+    ASSERT_TRUE(game.WaitUntil([&] { return warning->IsPlaying() && warning->DefaultState()->Time > 0.3f; }));
+    ASSERT_TRUE(ticking->IsPlaying());
+
+    game.Back();
+    game.Wait(30);
+    EXPECT_TRUE(ticking->IsPaused());
+    EXPECT_FALSE(warning->IsPlaying());
+    const float held = warning->DefaultState()->Time;
+    float resumed = -1;
+    PauseDialog::Instance->ClosedEvent.Add(&game, [&] { resumed = warning->DefaultState()->Time; });
+    game.Back();
+    game.Settle();
+    EXPECT_EQ(resumed, held);
+    EXPECT_TRUE(warning->IsPlaying());
+    EXPECT_TRUE(ticking->IsPlaying());
+    EXPECT_EQ(started, 1);
+}
+
 TEST(Result, BooksEverythingOnceWheneverItIsSkipped)
 {
     for (const double watched : {0.0, 2.3, 5.0, 7.0, 12.0})
@@ -175,8 +207,9 @@ TEST(Result, BooksEverythingOnceWheneverItIsSkipped)
 TEST(Result, ACompletedStageOpensItsLootboxAndAnUnknownOneIsPassedOver)
 {
     PlayRun game;
-    for (const int stage : {0, 1})
+    for (const int stage : {0, 1, 2})
     {
+        SCOPED_TRACE(stage);
         LocationStageConfig& config = DataBase::MetagameConfig().LocationStageConfigs[stage];
         if (stage == 1)
             config.AwardLootbox = "wooden";
@@ -185,11 +218,16 @@ TEST(Result, ACompletedStageOpensItsLootboxAndAnUnknownOneIsPassedOver)
         Profile::Location()->TotalScore = config.Configs.back().RequiredScore - 1;
         Plays::Open(game);
         ASSERT_TRUE(game.WinToResult());
-        game.Wait(12);
+        // The last stage is skipped to: the location is complete, and has no bar left to fill.
+        if (stage == 2)
+            game.Choose(ResultDialog::Instance, "Skip");
+        else
+            game.Wait(12);
         EXPECT_EQ(Profile::Location()->Stage, stage + 1);
+        EXPECT_EQ(ResultDialog::Instance->Progress->Owner()->IsActive(), stage < 2);
         EXPECT_EQ(ResultDialog::Instance->Progress->FillAmount, Profile::Location()->GetStagePercent());
         game.Choose(ResultDialog::Instance, "OK");
-        for (int tap = 0; stage == 0 && tap < 40 && SceneManager::IsOpen("Hog"); ++tap)
+        for (int tap = 0; stage != 1 && tap < 40 && SceneManager::IsOpen("Hog"); ++tap)
         {
             EXPECT_TRUE(tap > 0 || TopDialog::Instance->LootboxPanel->IsVisible());
             game.Tap(Vec2(640, 400));

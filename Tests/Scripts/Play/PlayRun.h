@@ -23,6 +23,9 @@ class PlayRun : public ShellRun
 public:
     using Mode = LocationGameType;
 
+    // 4:3, 16:9 and 21:9.
+    static constexpr std::array<std::pair<int, int>, 3> Screens{{{1024, 768}, {1280, 720}, {2520, 1080}}};
+
     explicit PlayRun(int width = 1280, int height = 720, const char* locale = "en")
         : ShellRun({.Width = width, .Height = height, .Locale = locale})
     {

@@ -49,15 +49,15 @@ LocationVariantConfig& Variant()
 
 TEST(Search, EveryModeIsWonByInputOnEveryShapeOfScreen)
 {
-    for (const int width : {960, 1280, 1680})
+    for (const auto& [width, height] : PlayRun::Screens)
     {
-        PlayRun game(width, 720);
+        PlayRun game(width, height);
         for (const bool flashlight : {false, true})
         {
             for (const Mode mode : {Mode::Words, Mode::WordsShuffle, Mode::Icons, Mode::Differences, Mode::Mozaic,
                                     Mode::Cards, Mode::Pairs})
             {
-                SCOPED_TRACE(Format("{0} at {1}, flashlight {2}", mode, width, flashlight));
+                SCOPED_TRACE(Format("{0} at {1}x{2}, flashlight {3}", mode, width, height, flashlight));
                 if (mode == Mode::Pairs)
                     game.OpenDailyStage(mode, flashlight);
                 else
@@ -157,6 +157,7 @@ TEST(Search, ScoresCombosThatFadeStepByStepAndEndWithAMiss)
     PlayRun game;
     game.Select(Mode::Words).BaseConfig.RequiredItems = {4, 4, 4, 0, 0};
     game.OpenAndStart();
+    EXPECT_EQ(GameHogDialog::Instance->Layout->Score->Text(), "");
     const auto find = [&] {
         const int before = game.Play()->Score();
         game.Find();
