@@ -244,6 +244,7 @@ void MinigameDialog::OnPause()
 {
     if (Pause() || !PauseDialog::Instance || PauseDialog::Instance->IsVisible())
         return;
+    Sound::Play(SoundName::Click);
     _Pause = true;
     PauseDialog::Instance->ClosedEvent.Add(this, &MinigameDialog::ClosedHandler);
     PauseDialog::Instance->Show();

@@ -1,4 +1,6 @@
+#include "Engine/Media/Audio.h"
 #include "Scripts/Play/Windows/PauseDialog.h"
+#include "Scripts/UI/Audio/Sound.h"
 #include "Tests/Support/MinigameRun.h"
 #include "Tests/Support/StoryRun.h"
 
@@ -56,6 +58,20 @@ TEST(MinigameFrame, TheCountdownStopsUnderThePauseWindowAndEndsInAFreeSkip)
     EXPECT_EQ(Profile::Diamonds(), diamonds);
     EXPECT_EQ(game.Reported("minigame_resolved Episode_2 Minigame_Episode_2"), 1);
     EXPECT_TRUE(game.Leaves(2));
+}
+
+TEST(MinigameFrame, ThePauseButtonClicksAndOpensThePauseWindow)
+{
+    MinigameRun game;
+    game.OpenEpisode("8");
+    game.Wait(0.5);
+    std::vector<std::string> played;
+    Audio::PlayedEvent.Add(&game, [&played](const std::string& path) { played.push_back(path); });
+    ASSERT_TRUE(game.TapControl("Pause"));
+    EXPECT_EQ(played, std::vector{Sound::PathOf(SoundName::Click)});
+    game.Settle();
+    EXPECT_TRUE(PauseDialog::Instance->IsVisible());
+    EXPECT_TRUE(MinigameDialog::Instance->Pause());
 }
 
 TEST(MinigameFrame, PayingNeedsTheWholePriceAndOtherwiseOpensTheShop)

@@ -1,4 +1,6 @@
 // What the puzzles do with wrong moves. BoardsTest plays the right ones.
+#include "Engine/Core/Math.h"
+#include "Engine/Render/Image.h"
 #include "Scripts/Minigames/Puzzles/DropMinigame.h"
 #include "Scripts/Minigames/Puzzles/MinigameLock.h"
 #include "Scripts/Minigames/Puzzles/MinigameMemory.h"
@@ -6,9 +8,11 @@
 #include "Scripts/Minigames/Puzzles/MinigameSafe.h"
 #include "Scripts/Minigames/Puzzles/Minigame_Episode_1.h"
 #include "Scripts/Minigames/Puzzles/Minigame_Episode_10.h"
+#include "Scripts/Minigames/Puzzles/Minigame_Episode_12.h"
 #include "Scripts/Minigames/Puzzles/Minigame_Episode_4.h"
 #include "Scripts/Minigames/Puzzles/Minigame_Episode_5_2.h"
 #include "Scripts/Minigames/Puzzles/Minigame_Episode_7.h"
+#include "Scripts/Minigames/Puzzles/Minigame_Episode_8.h"
 #include "Tests/Support/MinigameRun.h"
 
 namespace Lanternfold
@@ -198,6 +202,57 @@ TEST_F(Puzzles, AGearNeverLandsOnTheRagOrADisabledAxleAndMayReturnToItsOwn)
     Game.Settle();
     EXPECT_EQ(gear->Owner()->LocalPosition(), winch->Pivots[2]->LocalPosition());
     EXPECT_FALSE(UIManager::Blocked());
+}
+
+TEST_F(Puzzles, ATileInItsPlaceIsNeverPickedNorDropsThePick)
+{
+    Game.OpenEpisode("8");
+    const auto mosaic = Game.Puzzle<Minigame_Episode_8>();
+    const auto placed = *std::ranges::find_if(mosaic->Tiles, [](const auto& tile) { return tile->Check(); });
+    const auto loose = *std::ranges::find_if(mosaic->Tiles, [](const auto& tile) { return !tile->Check(); });
+    const auto tint = [](const auto& tile) { return tile->Owner()->template Get<Image>()->Tint; };
+    EXPECT_EQ(tint(placed), Color::White);
+    EXPECT_EQ(tint(loose), Episode_8_Tile::Red);
+
+    Game.Tap(placed->Owner());
+    EXPECT_FALSE(mosaic->Selected());
+    EXPECT_FALSE(mosaic->Selection->IsActive());
+    Game.Tap(loose->Owner());
+    Game.Tap(placed->Owner());
+    EXPECT_EQ(mosaic->Selected(), loose);
+    EXPECT_TRUE(mosaic->Selection->IsActive());
+    EXPECT_EQ(mosaic->Selection->LocalPosition(), loose->Owner()->LocalPosition());
+
+    // The tile that lies where the picked one belongs goes home in its stead.
+    const auto other =
+        *std::ranges::find_if(mosaic->Tiles, [&](const auto& tile) { return tile->Position == loose->Solution; });
+    Game.Tap(other->Owner());
+    Game.Wait(Episode_8_Tile::AnimTime + 0.1);
+    EXPECT_EQ(tint(loose), Color::White);
+    Game.Tap(loose->Owner());
+    EXPECT_FALSE(mosaic->Selected());
+}
+
+TEST_F(Puzzles, ADiscSettlesOnTheNearestStepAndTurnsForwardPastAFullTurn)
+{
+    Game.OpenEpisode("12");
+    const auto disc = Game.Puzzle<Minigame_Episode_12>()->Parts.front();
+    ASSERT_EQ(disc->Sings.size(), 6u);
+    // Turned by so many degrees from where it rests, it settles on that step.
+    const std::pair<float, int> turns[] = {{-10, 0}, {-70, 5}, {130, 1}, {280, 0}};
+    for (const auto& [degrees, step] : turns)
+    {
+        SCOPED_TRACE(degrees);
+        MinigamePlayer::Turn(Game, disc->Owner(), {0, 100}, degrees);
+        EXPECT_EQ(disc->Offset(), step);
+        const float letGo = disc->Owner()->Angle;
+        for (int frame = 0; frame < 70; ++frame)
+        {
+            Game.Step(1);
+            EXPECT_LE(std::abs(disc->Owner()->Angle - letGo), disc->StepAngle() / 2 + 1);
+        }
+        EXPECT_NEAR(Repeat(disc->Owner()->Angle, 360), disc->StepAngle() * float(step), 0.01);
+    }
 }
 }
 }
