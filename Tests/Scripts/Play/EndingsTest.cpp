@@ -242,11 +242,16 @@ TEST(Result, AVideoMultipliesTheCoins)
 {
     PlayRun game;
     DataBase::MetagameConfig().CoinsForVideoPlayerLevel = 0;
+    for (LocationGameConfig& stage : DataBase::MetagameConfig().LocationStageConfigs[0].Configs)
+        stage.Experience = 0;
     SelectShortSearch();
     const int before = Profile::Coins();
     Plays::Open(game);
     ASSERT_TRUE(game.WinToResult());
     game.Choose(ResultDialog::Instance, "Skip");
+    // A skip shows the experience, even none.
+    EXPECT_TRUE(ResultDialog::Instance->ExperiencePanel->Owner()->IsActive());
+    EXPECT_EQ(ResultDialog::Instance->ExperienceCaption->Text(), "0");
     const int earned = Profile::Coins() - before;
     game.Choose(ResultDialog::Instance, "Video");
     game.Wait(6);

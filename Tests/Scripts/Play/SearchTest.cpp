@@ -282,7 +282,13 @@ TEST(Search, AWrongHalfDropsTheChosenOneAndAWonStageCarriesTheClockOn)
     EXPECT_EQ(game.Play()->MissclickCount(), 1);
     EXPECT_FALSE(GameHogDialog::Instance->FirstItem());
 
+    // The stage keeps the score without showing it.
+    const Ref<GameHogLayout> layout = GameHogDialog::Instance->Layout;
+    EXPECT_FALSE(layout->ScorePanel->IsActive());
+    EXPECT_FALSE(layout->Bonus->Owner()->IsActive());
     ASSERT_TRUE(game.Win());
+    EXPECT_EQ(game.Play()->Score(), 1000 + 2000 + 3000 + 4000 + 5000);
+    EXPECT_EQ(game.Play()->TimeBonus(), 0);
     const float left = game.Play()->TimeLeft();
     ASSERT_TRUE(game.WaitUntil([] { return DailyChallengeData::Stage == 1; }));
     EXPECT_EQ(DailyChallengeData::RemainingTime, left);
