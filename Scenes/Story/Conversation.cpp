@@ -101,18 +101,21 @@ Kit::Piece<UIPhone> BuildPhone(Node parent)
     const auto photo = Kit::Portrait(body, {}, 180, Kit::Decor::PortraitSilver).At(Anchor::Top, {0, -104});
     phone->Photo = photo;
     phone->Button = Kit::Box(photo, "About");
-    phone->Name = Kit::Text(body, {}, Kit::Title).Named("Name").FontSize(28).Size(250, 76).At(Anchor::Top, {0, -314});
+    // A contact's name stays on one line, smaller if it must.
+    phone->Name = Kit::Text(body, {}, Kit::Title).Named("Name").FontSize(28).Size(264, 76).At(Anchor::Top, {0, -314});
+    phone->Name->Style.Wrap = false;
     phone->Timer = Kit::Text(body, {}, Kit::Small).Named("Time").FontSize(24).Size(200, 36).At(Anchor::Top, {0, -392});
 
     const auto keys = [&](const char* name, std::initializer_list<const char*> signs) {
         const auto row = Kit::Row(body, 60).Named(name).Size(260, 80).At(Anchor::Bottom, {0, 72});
         for (const char* sign : signs)
-            Kit::Picture(row, StoryArt(sign), 80);
+            Kit::Picture(row, StoryArt(sign), 80).Named(sign);
         return row.Owner();
     };
     phone->PanelTwoButtons = keys("Ringing", {"hang_up", "answer"});
     phone->PanelOneButton = keys("Speaking", {"hang_up"});
-    Kit::Pulse(phone->PanelTwoButtons->Child(1), 1.14f, 0.7f);
+    phone->AnswerKey = phone->PanelTwoButtons->Child(1);
+    Kit::Pulse(phone->AnswerKey, 1.14f, 0.7f);
 
     KeyCurve buzz{{0, 0}};
     for (int beat = 1; beat < 12; ++beat)

@@ -89,6 +89,10 @@ protected:
             check(window->Caption, frame.ID);
             if (!frame.Print.ID.empty())
                 check(window.As<PopupSimpleDialog>()->PrintTemplate(window->Owner(), frame.Print), frame.Print.ID);
+            // Only the window knows what it can animate.
+            EXPECT_TRUE(frame.AnimatedPrefab.empty() ||
+                        window.As<PopupSimpleDialog>()->AnimatedPrefabs.contains(frame.AnimatedPrefab))
+                << config.Name << " animates " << frame.AnimatedPrefab;
         }
         for (const Popup2RecordDesc& frame : config.Frames)
             for (const StringFloatPair& caption : frame.Captions)

@@ -51,7 +51,9 @@ def _episode_jobs(episode):
         if block.kind in ("c", "r", "p"):
             path, parts = layout.picture_path(episode, block), staging.parse(episode, block.picture)
             if block.kind == "p":
-                yield job(f"{path}.webp", parts, papers.popup, block.arguments[1], parts, path)
+                # A note is a letter written by hand: the same paper, and the game sets another type on it.
+                paper = "letter" if block.arguments[1] == "note" else block.arguments[1]
+                yield job(f"{path}.webp", parts, papers.popup, paper, parts, path)
             else:
                 yield job(f"{path}.jpg", parts, papers.clue if block.kind == "c" else papers.research, parts, path)
             if block.kind == "c":

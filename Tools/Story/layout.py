@@ -9,7 +9,7 @@ CARD = (320, 240)
 POPUP = (800, 520)
 
 # The part of a popup on which the game prints its text: left, top, width, height.
-PRINT_BOXES = {"newspaper": (110, 108, 580, 104), "letter": (120, 80, 400, 350), "dossier": (410, 110, 290, 310),
+PRINT_BOXES = {"newspaper": (110, 108, 580, 104), "letter": (120, 80, 400, 350), "note": (120, 80, 400, 350), "dossier": (410, 110, 290, 310),
                "screen": (370, 100, 320, 270)}
 
 

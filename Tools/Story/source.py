@@ -14,8 +14,10 @@ CONTENT = Path(__file__).resolve().parents[2] / "Content"
 LANGUAGES = {"en": 1, "ru": 1.4, "fr": 1.4, "ja": 0.7, "pt-BR": 1.4, "ko": 0.85, "es": 1.4, "de": 1.4}
 LIMITS = {"title": 28, "who": 110, "wanted": 130, "f": 130, "s": 120, "t": 130, "c": 130, "r": 120, "p": 140, "m": 100,
           "j": 420, "case": 80, "victim": 90}
-PRINT_LIMITS = {"newspaper": 44, "letter": 150, "dossier": 150, "screen": 150}
+PRINT_LIMITS = {"newspaper": 44, "letter": 150, "note": 150, "dossier": 150, "screen": 150}
 LAYOUTS = [*PRINT_LIMITS, "photo", "object", "map", "film"]
+# What a popup's caption can show moving over its picture, and how long it holds the next tap back.
+ANIMATIONS = {"magnifier": ("Magnifier", 1.6), "flash": ("CameraFlash", 0.8)}
 CALLS = {"in": "PhoneCallIn", "out": "PhoneCallOut", "noanswer": "PhoneCallOutUnavailable"}
 FACES = ["smile", "sad", "angry", "surprised", "worried", "thinking", "sly"]
 SETS = ["city", "harbor", "street", "lighthouse", "interrogation", "forest"]
@@ -197,6 +199,8 @@ def _faults(episode, block):
         yield f"needs one of {', '.join(RESEARCHERS)}, then the seconds"
     if block.kind == "p" and block.arguments[1] not in LAYOUTS:
         yield f"unknown layout '{block.arguments[1]}'"
+    if block.kind == "p":
+        yield from _animation_faults(block)
     if block.kind in ("c", "r", "p", "case"):
         yield from _picture_faults(episode, block.picture)
     if block.kind == "v":
@@ -204,6 +208,14 @@ def _faults(episode, block):
             yield from _picture_faults(episode, picture)
             if effect and effect not in EFFECTS:
                 yield f"unknown effect '{effect}'"
+
+
+def _animation_faults(block):
+    captions = len(block.texts["en"]) - (block.arguments[1] in PRINT_LIMITS)
+    for word in block.arguments[3:]:
+        name, _, caption = word.partition(":")
+        if name not in ANIMATIONS or not caption.isdigit() or not 1 <= int(caption) <= captions:
+            yield f"'{word}' is not one of {', '.join(ANIMATIONS)}, a colon and a caption's number"
 
 
 def _picture_faults(episode, picture):

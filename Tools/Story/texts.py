@@ -4,7 +4,7 @@ import json
 
 import layout
 from layout import character_path, picture_path, place_path
-from source import CALLS, CONTENT, FACES, LANGUAGES
+from source import ANIMATIONS, CALLS, CONTENT, FACES, LANGUAGES
 
 OFFICE = ("detective_room", "laboratory")
 TABLES = ["Character", "CharacterPhoneName", "Clue", "Fullscreen", "Message", "Minigame", "Popup", "Research", "Task",
@@ -206,9 +206,16 @@ def _popup(episode, block):
         return {"Kind": "Timed", "DelayTimer": 0.3, "AppearTimer": 0.8, "DisappearTimer": 0.6,
                 "Frames": [{"Picture": picture, "OffsetY": 70, "Captions": timed}]}
     box = layout.PRINT_BOXES.get(kind)
-    frame = {"Picture": picture, "AnimatedTime": 0}
+    printed = {}
     if box:
-        frame["Print"] = {"ID": captions.pop(0), "Layout": kind.capitalize(), "Position": layout.centre(box, layout.POPUP),
-                          "Size": {"x": box[2], "y": box[3]}}
+        printed["Print"] = {"ID": captions.pop(0), "Layout": kind.capitalize(), "Position": layout.centre(box, layout.POPUP),
+                            "Size": {"x": box[2], "y": box[3]}}
+    animated = {int(caption): ANIMATIONS[name] for name, _, caption in (word.partition(":") for word in block.arguments[3:])}
+
+    def frame(number, caption):
+        prefab, seconds = animated.get(number, ("", 0))
+        return {"ID": caption, "Picture": picture, **({"AnimatedPrefab": prefab} if prefab else {}), "AnimatedTime": seconds,
+                **printed}
+
     return {"Kind": "Simple", "Back": place_path(block.place), "LocalizationType": "Episode",
-            "FrameList": [{"ID": caption, **frame} for caption in captions or [""]]}
+            "FrameList": [frame(number, caption) for number, caption in enumerate(captions or [""], 1)]}

@@ -31,6 +31,7 @@ void UIPhone::Show(const MessageConfig& config)
     Owner()->SetActive(true);
     Owner()->SetLocalPosition({0, _Pos.y});
     PanelTwoButtons->SetActive(true);
+    AnswerKey->SetActive(config.DialogType == MessageDialogType::PhoneCallIn);
     PanelOneButton->SetActive(false);
     Button->SetActive(false);
     Photo->Picture = PhotoOf(config.LeftCharacter);

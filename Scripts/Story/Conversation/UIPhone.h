@@ -29,6 +29,8 @@ public:
     Ref<Label> Name;
     Ref<Label> Timer;
     Node PanelTwoButtons;
+    // The green key of the two, which only a call coming in has: who makes a call can only hang up.
+    Node AnswerKey;
     Node PanelOneButton;
     Ref<AudioSource> Audio;
     // These two go by State.

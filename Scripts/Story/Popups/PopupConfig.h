@@ -22,9 +22,11 @@ enum class PopupPrintLayout
     Newspaper,
     Letter,
     Dossier,
-    Screen
+    Screen,
+    // A letter written by hand.
+    Note
 };
-BOOST_DESCRIBE_ENUM(PopupPrintLayout, Newspaper, Letter, Dossier, Screen)
+BOOST_DESCRIBE_ENUM(PopupPrintLayout, Newspaper, Letter, Dossier, Screen, Note)
 
 // Text that the game sets on a popup's picture, since no words are baked into it.
 struct PopupPrint
@@ -41,10 +43,12 @@ struct PopupRecordDesc
 {
     std::string ID; // the caption's text id; empty for none
     std::string Picture;
-    float AnimatedTime = 0; // taps are ignored this long
+    // The name of something that moves over the picture, such as "Magnifier"; empty for none.
+    std::string AnimatedPrefab;
+    float AnimatedTime = 0; // with an animated object, taps are ignored this long
     PopupPrint Print;
 };
-BOOST_DESCRIBE_STRUCT(PopupRecordDesc, (), (ID, Picture, AnimatedTime, Print))
+BOOST_DESCRIBE_STRUCT(PopupRecordDesc, (), (ID, Picture, AnimatedPrefab, AnimatedTime, Print))
 
 // One frame of a timed popup.
 struct Popup2RecordDesc

@@ -22,7 +22,7 @@ void PopupSimpleDialog::Show(const PopupConfig& config)
     _State = 0;
     SetupFrame();
     BackImage->Setup(config.Back);
-    BlackDialog::FadeIn();
+    BlackDialog::FadeIn({this, &PopupSimpleDialog::StartAnimatedObject});
 }
 
 void PopupSimpleDialog::SetupFrame()
@@ -42,9 +42,30 @@ void PopupSimpleDialog::SetupFrame()
         _Print->SetText(GetText(frame.Print.ID));
     }
 
-    _DisabledTimer = frame.AnimatedTime;
+    SetupAnimatedObject(frame);
     _Timer = NextCaptionTime;
     NextCaption->SetActive(false);
+}
+
+void PopupSimpleDialog::SetupAnimatedObject(const PopupRecordDesc& frame)
+{
+    if (_PrevAnimatedObject)
+        _PrevAnimatedObject->Owner()->DestroyNow();
+    _PrevAnimatedObject = nullptr;
+    _DisabledTimer = 0;
+    if (frame.AnimatedPrefab.empty())
+        return;
+    const auto prefab = AnimatedPrefabs.find(frame.AnimatedPrefab);
+    if (prefab == AnimatedPrefabs.end())
+        return Log::Error("Animated object not found: {0}", frame.AnimatedPrefab);
+    _PrevAnimatedObject = Instantiate(prefab->second, Owner());
+    _DisabledTimer = frame.AnimatedTime;
+}
+
+void PopupSimpleDialog::StartAnimatedObject()
+{
+    if (_PrevAnimatedObject)
+        _PrevAnimatedObject->Play();
 }
 
 std::string PopupSimpleDialog::GetText(const std::string& id) const
@@ -66,7 +87,10 @@ void PopupSimpleDialog::OnNext()
         return;
     Sound::Play(SoundName::Click);
     if (++_State < _Config->FrameList.size())
-        return SetupFrame();
+    {
+        SetupFrame();
+        return StartAnimatedObject();
+    }
     _Timer = NextCaptionTime;
     NextCaption->SetActive(false);
     BlackDialog::FadeOut({this, &PopupSimpleDialog::Finish});

@@ -98,6 +98,8 @@ TEST_F(StoryWindows, ThePhoneRingsUntilItIsTakenAndCountsOnlyAnAnsweredCall)
         Game.Wait(2);
         const auto phone = MessageDialog::Instance->Phone;
         EXPECT_TRUE(phone->IsCalling());
+        EXPECT_TRUE(phone->PanelTwoButtons->IsActive());
+        EXPECT_EQ(phone->AnswerKey->IsActive(), type == PhoneCallIn) << "a call going out can only be hung up";
         if (type == PhoneCallIn)
             Tap("MessageDialog/Next", 0);
         else
@@ -132,7 +134,7 @@ TEST_F(StoryWindows, OnlyTheStorysOwnTaskReportsToIt)
 TEST_F(StoryWindows, ALetterTakesATapForEachRemark)
 {
     Game.StartAt(1, 25);
-    Game.Settle();
+    Game.Wait(2); // the magnifier holds the first remark a moment
     for (const char* remark : {"Popup_Episode_1_Letter_2", "Popup_Episode_1_Letter_3"})
     {
         EXPECT_TRUE(Game.Shows(EpisodeLocalization::GetPopup("Popup_Episode_1_Letter_1")));
@@ -141,6 +143,34 @@ TEST_F(StoryWindows, ALetterTakesATapForEachRemark)
     }
     EXPECT_EQ(Game.Record(), 26);
     EXPECT_EQ(GameAPI::Instance->Popups->ChildCount(), 0);
+}
+
+TEST_F(StoryWindows, AnAnimatedObjectPlaysOverItsFrameAndHoldsTapsMeanwhile)
+{
+    Game.StartAt(1, 25);
+    // The second frame has no object: its time alone holds nothing back.
+    FindBy(EpisodeScriptConfig::Instance->Popups, &PopupConfig::Name, "Popup_Episode_1_Letter")
+        ->FrameList[1]
+        .AnimatedTime = 3;
+    Game.Step();
+    const auto window = PopupSimpleDialog::Instance;
+    const auto glass = window->Owner()->Find("Magnifier")->Get<Animation>();
+    EXPECT_FALSE(glass->IsPlaying()) << "it waits for the fade from black";
+    Game.Wait(0.6);
+    EXPECT_TRUE(glass->IsPlaying());
+
+    Tap("PopupSimpleDialog/Next", 0.6);
+    EXPECT_TRUE(Game.Shows(EpisodeLocalization::GetPopup("Popup_Episode_1_Letter_2")));
+    Game.Wait(5.2);
+    EXPECT_FALSE(window->NextCaption->IsActive()) << "the hint waits for the object's time first";
+    Game.Wait(0.4);
+    EXPECT_TRUE(window->NextCaption->IsActive());
+
+    Tap("PopupSimpleDialog/Next", 0);
+    EXPECT_TRUE(Game.Shows(EpisodeLocalization::GetPopup("Popup_Episode_1_Letter_3")));
+    EXPECT_FALSE(window->Owner()->Find("Magnifier"));
+    Tap("PopupSimpleDialog/Next");
+    EXPECT_EQ(Game.Record(), 26);
 }
 
 TEST_F(StoryWindows, AFilmKeepsItsPictureBetweenCaptions)

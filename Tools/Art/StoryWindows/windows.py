@@ -72,11 +72,29 @@ def journal():
     return svg(960, 620, *parts)
 
 
+def magnifier():
+    """A reading glass, handle down, its lens centred in the upper two thirds. The glass is barely tinted, so the
+    page shows through it."""
+    return svg(200, 300,
+               radial("lens", (0, "#f4fdff", 0.04), (0.7, "#cdeef3", 0.1), (1, "#6aa9b6", 0.34), cy=0.45),
+               linear("handle", "#6b3a20", "#2b140a", "#55301b", horizontal=True),
+               circle(100, 106, 80, extra=stroke("#000", 14, 0.35) + ' filter="url(#blur6)"'),
+               rect(87, 196, 26, 100, 12, "#000", 'opacity=".3" filter="url(#blur6)"'),
+               rect(88, 190, 24, 104, 11, "url(#handle)", 'filter="url(#bevel)"'),
+               rect(84, 176, 32, 28, 7, "url(#brass)", BEVEL),
+               circle(100, 100, 73, "url(#lens)"),
+               circle(100, 100, 79, extra=stroke("url(#brass)", 13) + f' {BEVEL}'),
+               circle(100, 100, 72.5, extra=stroke(BRASS_DARK, 1.6, 0.8)),
+               path("M44 84A58 58 0 0 1 84 44", extra=stroke("#fff", 7, 0.5)),
+               circle(128, 150, 4, "#fff", 'opacity=".35"'))
+
+
 def pictures():
     yield "bubble", bubble()
     yield "tail", tail()
     yield "phone.webp", phone()
     yield "answer", call_button("#6fd063", "#2f9234", -135)
     yield "hang_up", call_button("#f0665a", "#b8322a", 0)
+    yield "magnifier.webp", magnifier()
     yield "folder.webp", folder()
     yield "journal.webp", journal()
