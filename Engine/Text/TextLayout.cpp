@@ -17,7 +17,22 @@ constexpr float Tolerance = 0.05f;
 
 bool IsHangul(char32_t character)
 {
-    return character >= 0xAC00 && character <= 0xD7A3;
+    return (character >= 0xAC00 && character <= 0xD7A3) || (character >= 0x1100 && character <= 0x11FF) ||
+           (character >= 0x3130 && character <= 0x318F);
+}
+
+// With the long-vowel mark and the middle dot of names (ジャック・ハーパー).
+bool IsKatakana(char32_t character)
+{
+    return (character >= 0x30A1 && character <= 0x30FF) || (character >= 0x31F0 && character <= 0x31FF) ||
+           (character >= 0xFF66 && character <= 0xFF9F);
+}
+
+// Small kana and the long-vowel mark belong to the sound before them, so no line may begin with one.
+bool LeansOnThePrevious(char32_t character)
+{
+    static constexpr std::u32string_view Small = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｧｨｩｪｫｬｭｮｯｰ";
+    return Small.find(character) != Small.npos || (character >= 0x31F0 && character <= 0x31FF);
 }
 
 bool IsBlank(char32_t character)
@@ -25,16 +40,20 @@ bool IsBlank(char32_t character)
     return character == U' ' || character == U'\n' || character == U'\u3000';
 }
 
-std::vector<bool> FindBreaks(std::u32string text)
+std::vector<bool> FindBreaks(const std::u32string& source)
 {
-    // Korean is broken between words, as a Latin text is; and an icon stays with its number.
+    // Korean is broken between words, as a Latin text is; a katakana word or name is kept whole, as one; and an icon
+    // stays with its number.
+    std::u32string text = source;
     std::ranges::replace_if(
-        text, [](char32_t c) { return IsHangul(c) || c == U'\uFFFC'; }, U'a');
+        text, [](char32_t c) { return IsHangul(c) || IsKatakana(c) || c == U'\uFFFC'; }, U'a');
     std::vector<char> kinds(text.size());
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, kinds.data());
     std::vector<bool> breaks;
-    for (const char kind : kinds)
-        breaks.push_back(kind == LINEBREAK_ALLOWBREAK || kind == LINEBREAK_MUSTBREAK);
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        breaks.push_back(
+            kinds[i] == LINEBREAK_MUSTBREAK ||
+            (kinds[i] == LINEBREAK_ALLOWBREAK && (i + 1 == source.size() || !LeansOnThePrevious(source[i + 1]))));
     return breaks;
 }
 
@@ -60,6 +79,50 @@ Line NextLine(const ShapedText& text, std::size_t first, float room)
             lastBreak = i + 1;
     }
     return {first, text.Characters.size()};
+}
+
+int VisibleCount(const ShapedText& text, std::size_t first, std::size_t end)
+{
+    return int(std::count_if(text.Characters.begin() + std::ptrdiff_t(first),
+                             text.Characters.begin() + std::ptrdiff_t(end), [](char32_t c) { return !IsBlank(c); }));
+}
+
+// A paragraph that runs on without spaces, as Japanese does, must not end on a line of one or two characters: the line
+// before hands down a few of its own, where it can do so and still fill half of its room.
+void LengthenTheLastLine(const ShapedText& text, std::vector<Line>& lines, float room)
+{
+    if (lines.size() < 2)
+        return;
+    Line& before = lines[lines.size() - 2];
+    Line& last = lines.back();
+    if (before.CutsWord || IsBlank(text.Characters[before.End - 1]) || VisibleCount(text, last.First, last.End) > 2)
+        return;
+    float moved = 0, kept = 0;
+    for (std::size_t i = last.First; i < last.End; ++i)
+        moved += text.Advances[i];
+    for (std::size_t i = before.First; i < before.End; ++i)
+        kept += text.Advances[i];
+    for (std::size_t end = before.End - 1; end > before.First; --end)
+    {
+        moved += text.Advances[end];
+        kept -= text.Advances[end];
+        if (moved > room || kept < room / 2)
+            return;
+        if (text.Breaks[end - 1] && VisibleCount(text, end, last.End) >= 3)
+        {
+            before.End = last.First = end;
+            return;
+        }
+    }
+}
+
+std::vector<Line> BreakLines(const ShapedText& text, float room)
+{
+    std::vector<Line> lines;
+    for (std::size_t first = 0; first < text.Characters.size(); first = lines.back().End)
+        lines.push_back(NextLine(text, first, room));
+    LengthenTheLastLine(text, lines, room);
+    return lines;
 }
 }
 
@@ -107,9 +170,8 @@ TextLayout TextLayout::ArrangeAtScale(const ShapedText& text, const TextStyle& s
     TextLayout layout{.Pens = std::vector<Vec2>(text.Characters.size()), .Scale = scale};
     const float wrapAt = style.Wrap && room.x > 0 ? (room.x + Tolerance) / scale : INFINITY;
     float top = 0;
-    for (std::size_t first = 0; first < text.Characters.size(); ++layout.LineCount)
+    for (const Line& line : BreakLines(text, wrapAt))
     {
-        const Line line = NextLine(text, first, wrapAt);
         float pen = 0, width = 0, em = 0;
         for (std::size_t i = line.First; i < line.End; ++i)
         {
@@ -124,7 +186,7 @@ TextLayout TextLayout::ArrangeAtScale(const ShapedText& text, const TextStyle& s
         layout.Fits &= !line.CutsWord && (room.x <= 0 || width <= room.x + 2 * Tolerance) &&
                        (room.y <= 0 || layout.Size.y - Air * em <= room.y + Tolerance);
         top += LineHeight * em * style.LineSpacing;
-        first = line.End;
+        ++layout.LineCount;
     }
     for (Vec2& pen : layout.Pens)
         pen.x += layout.Size.x * style.Align.x;

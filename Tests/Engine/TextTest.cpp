@@ -38,9 +38,31 @@ std::string Wrapped(const std::string& source, float ems)
 
 TEST(TextLayout, BreaksLinesAsEachScriptDoes)
 {
-    EXPECT_EQ(Wrapped("the old lamp", 4.5f), "the old |lamp");
-    EXPECT_EQ(Wrapped("霧の港だ。灯", 4.1f), "霧の港|だ。灯");
-    EXPECT_EQ(Wrapped("낡은 등불이다", 4.5f), "낡은 |등불이다");
+    struct Case
+    {
+        const char* Text;
+        float Ems;
+        const char* Lines;
+    };
+    const Case cases[] = {
+        {"the old lamp", 4.5f, "the old |lamp"},
+        {"霧の港だ。灯", 4.1f, "霧の港|だ。灯"},
+        // Katakana words and names stay whole.
+        {"古いランタンを見た", 4.1f, "古い|ランタン|を見た"},
+        {"港でケン・ミズノが待つ", 7.1f, "港で|ケン・ミズノ|が待つ"},
+        // No line begins with a small kana or the long-vowel mark.
+        {"ちょっと待って", 3.1f, "ちょっ|と待っ|て"},
+        {"すごーい", 2.1f, "す|ごー|い"},
+        // The last line takes a few characters from the one before rather than standing alone.
+        {"夜の港に深い霧が静かにかかった。", 7.1f, "夜の港に深い霧|が静かにか|かった。"},
+        {"夜の港に深い霧がかかる。", 10.1f, "夜の港に深い霧がか|かる。"},
+        {"ランタンだ", 4.1f, "ランタン|だ"},
+        // Korean breaks at spaces alone, whatever the word's length.
+        {"낡은 등불이다", 4.5f, "낡은 |등불이다"},
+        {"오래된 등불과 500개의 단서", 4.5f, "오래된 |등불과 |500개의 |단서"},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(Wrapped(each.Text, each.Ems), each.Lines) << each.Text;
     for (const char32_t character : std::u32string_view(U"éЖ灯등"))
         EXPECT_TRUE(Fonts::HasCharacter("Title", character));
 }

@@ -20,7 +20,6 @@ const Vec2 QuestSlots[] = {{-130, -40}, {140, 60}, {-300, 110}, {20, -150}, {310
 const Vec2 DailyChallengeSpot{290, -110};
 const Vec2 EventSpot{-300, -150};
 
-constexpr float ColumnWidth = 120;
 constexpr float BottomHeight = 124;
 
 Ref<Animation> Crossing(Node sky, const char* picture, Vec2 from, Vec2 to, float seconds)
@@ -161,32 +160,33 @@ void BuildLocations(Ref<EpisodeMapDialog> map)
 }
 
 Ref<UINotificationButton> NewsButton(Ref<EpisodeMapDialog> map, Node parent, Sprite icon, Kit::Words words,
-                                     void (EpisodeMapDialog::*handler)())
+                                     void (EpisodeMapDialog::*handler)(), float captionWidth = 112)
 {
-    return Kit::NewsDot(MapButton(parent, std::move(icon), std::move(words)).OnClick(map, handler));
+    return Kit::NewsDot(MapButton(parent, std::move(icon), std::move(words), captionWidth).OnClick(map, handler));
 }
 
 Kit::Piece<LayoutGroup> SideColumn(Node map, Vec2 edge)
 {
-    return Kit::Column(map, 6, Anchor::Top).Dock(edge, ColumnWidth, {0, Kit::TopBarHeight + 6, 0, BottomHeight});
+    return Kit::Column(map, 6, Anchor::Top).Dock(edge, SideColumnWidth, {0, Kit::TopBarHeight + 6, 0, BottomHeight});
 }
 
 void BuildMenu(Ref<EpisodeMapDialog> map, Node offers)
 {
-    constexpr float Aside = ColumnWidth + 40;
+    constexpr float Aside = SideColumnWidth + 40;
     const auto tray = Kit::Panel(map->Owner(), Kit::Skin::Plate).Named("MenuPanel");
-    tray.Dock(Anchor::Right, ColumnWidth + 40, {0, Kit::TopBarHeight - 10, -24, BottomHeight - 8})->RaycastTarget =
+    tray.Dock(Anchor::Right, SideColumnWidth + 40, {0, Kit::TopBarHeight - 10, -24, BottomHeight - 8})->RaycastTarget =
         true;
     const auto menu = Kit::Column(tray, 0).Fill({14, 10, 26, 14});
-    map->AchievementsButton =
-        NewsButton(map, menu, Kit::Icon("trophy"), StringName::AchievementTitle, &EpisodeMapDialog::OnAchievments);
-    map->CollectionButton =
-        NewsButton(map, menu, Kit::Icon("card"), StringName::CollectionTitle, &EpisodeMapDialog::OnCollections);
-    map->InventoryButton =
-        NewsButton(map, menu, MapArt("pawnshop"), StringName::InventoryShop, &EpisodeMapDialog::OnInventory);
-    map->MostWantedButton =
-        NewsButton(map, menu, MapArt("wanted"), StringName::MostWantedTitle, &EpisodeMapDialog::OnMostWanted);
-    MapButton(menu, MapArt("settings"), StringName::Options).OnClick(map, &EpisodeMapDialog::OnOptions);
+    map->AchievementsButton = NewsButton(map, menu, Kit::Icon("trophy"), MapWords("AchievementTitle"),
+                                         &EpisodeMapDialog::OnAchievments, SideColumnWidth);
+    map->CollectionButton = NewsButton(map, menu, Kit::Icon("card"), MapWords("CollectionTitle"),
+                                       &EpisodeMapDialog::OnCollections, SideColumnWidth);
+    map->InventoryButton = NewsButton(map, menu, MapArt("pawnshop"), MapWords("InventoryShop"),
+                                      &EpisodeMapDialog::OnInventory, SideColumnWidth);
+    map->MostWantedButton = NewsButton(map, menu, MapArt("wanted"), MapWords("MostWantedTitle"),
+                                       &EpisodeMapDialog::OnMostWanted, SideColumnWidth);
+    MapButton(menu, MapArt("settings"), MapWords("Options"), SideColumnWidth)
+        .OnClick(map, &EpisodeMapDialog::OnOptions);
 
     tray.Owner()->Offset.x = Aside;
     map->MenuPanelAnim =

@@ -6,20 +6,20 @@ namespace Lanternfold
 {
 namespace
 {
-Kit::Piece<Button> Medal(Node parent, Sprite icon, Kit::Words words, float side, float captionWidth)
+// The caption may stand out on both sides of a narrower button.
+Kit::Piece<Button> Medal(Node parent, Sprite icon, Kit::Words words, float side, float width, float captionWidth)
 {
     constexpr float CaptionHeight = 24;
     const std::string name = words.Name.empty() ? icon.Name() : words.Name;
-    const Kit::Piece<Button> button =
-        parent->AddChild(name)->SetSize({captionWidth, side + CaptionHeight - 6})->Add<Button>();
+    const Kit::Piece<Button> button = parent->AddChild(name)->SetSize({width, side + CaptionHeight - 6})->Add<Button>();
     const auto medal = Kit::Picture(button, MapArt("medal"), side).Named("Medal").At(Anchor::Center);
     medal.Owner()->Position.y = CaptionHeight / 2 - 3;
     button->Squeezed = medal;
     button->Target = Kit::Picture(medal, std::move(icon), side * 0.66f).Named("Icon").At(Anchor::Center, {0, 1});
     button->PressedScale = 0.9f;
     const auto caption = Kit::Text(button, std::move(words.Text), Kit::Outlined).Named("Caption").FontSize(20);
-    caption.Dock(Anchor::Bottom, CaptionHeight)->Style.Wrap = false;
-    caption->Style.MinSize = 13;
+    const float beside = (width - captionWidth) / 2;
+    caption.Dock(Anchor::Bottom, CaptionHeight, {beside, 0, beside, 0})->Style.Wrap = false;
     return button;
 }
 }
@@ -37,14 +37,14 @@ Kit::Words MapWords(const char* id)
     return words;
 }
 
-Kit::Piece<Button> MapButton(Node parent, Sprite icon, Kit::Words words)
+Kit::Piece<Button> MapButton(Node parent, Sprite icon, Kit::Words words, float captionWidth)
 {
-    return Medal(parent, std::move(icon), std::move(words), 92, 112);
+    return Medal(parent, std::move(icon), std::move(words), 92, 112, captionWidth);
 }
 
 Kit::Piece<Button> StoryButton(Node parent, Sprite icon, Kit::Words words)
 {
-    const auto button = Medal(parent, std::move(icon), std::move(words), 132, 170).FontSize(23);
+    const auto button = Medal(parent, std::move(icon), std::move(words), 132, 170, 170).FontSize(23);
     const auto light = Kit::Box(button, "Light").At(Anchor::Center, {0, 9});
     Kit::Glow(light, 280);
     Kit::Rays(light, 250);

@@ -30,8 +30,12 @@ Sprite MapArt(std::string_view name);
 // A caption of the map's own table.
 Kit::Words MapWords(const char* id);
 
-// An Icon() on a brass medal, with a Caption() below it for a name or a timer.
-Kit::Piece<Button> MapButton(Node parent, Sprite icon, Kit::Words words = {});
+// The width of the columns down the sides of the map and in its menu.
+inline constexpr float SideColumnWidth = 120;
+
+// An Icon() on a brass medal, with a Caption() below it for a name or a timer. In a side column the caption may take
+// the column's whole width, which the longer names need.
+Kit::Piece<Button> MapButton(Node parent, Sprite icon, Kit::Words words = {}, float captionWidth = 112);
 // The same, large and lit, for the story's next step.
 Kit::Piece<Button> StoryButton(Node parent, Sprite icon, Kit::Words words = {});
 // A pin with an Icon() in its head and a Caption() below its tip, which is at the parent's centre.

@@ -11,11 +11,12 @@ namespace Lanternfold
 void UILayout::OnCreated()
 {
     const bool wide = Globals::WideScreen;
-    const float familyScale = wide ? WideScale : 1;
     if (Scale)
-        Owner()->Scale = Vec2(familyScale);
-    if (const auto custom = wide ? CustomWideScreenScale : CustomNormalScreenScale)
-        Owner()->Scale = Vec2(*custom);
+        Owner()->Scale = wide ? WideScreenScale : Vec2(1);
+    if (wide && CustomWideScreenScale)
+        Owner()->Scale = Vec2(CustomWideScreenScaleValue);
+    if (!wide && CustomNormalScreenScale)
+        Owner()->Scale = Vec2(CustomNormalScreenScaleValue);
 
     if (!wide && Animation && ChooseNormalClip())
         return;
@@ -24,8 +25,8 @@ void UILayout::OnCreated()
     if (!wide && FontSize != 0)
         Owner()->Get<Label>()->Style.Size = FontSize;
     if (RightLeftAlign)
-        Owner()->SetWidth(Screen::CanvasSize().x / familyScale);
-    if (!wide)
+        Owner()->SetWidth(Screen::CanvasSize().x / (wide ? WideScreenScale.x : 1));
+    if (!wide && NormalScreenOffsetX != 0)
         Owner()->Position.x += NormalScreenOffsetX;
 }
 

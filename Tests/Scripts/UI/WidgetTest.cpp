@@ -182,24 +182,45 @@ TEST(Adaptation, ElementsFollowTheScreensFamily)
     struct Case
     {
         int Width, Height;
-        float Scale, StripHeight, Notch;
+        float Scale, StripHeight, Notch, OwnScale;
     };
-    for (const Case& screen : {Case{1024, 768, 1, 50, 0}, {1280, 720, 1.365f, 80, 0}, {2340, 1080, 1.365f, 80, 37}})
+    for (const Case& screen :
+         {Case{1024, 768, 1, 50, 0, 1.2f}, {1280, 720, 1.365f, 80, 0, 0.8f}, {2340, 1080, 1.365f, 80, 37, 0.8f}})
     {
         ShellRun game({.Width = screen.Width, .Height = screen.Height});
-        Node strip, notched, back;
+        Node strip, own, clipped, notched, back;
         game.OpenStage([&](const Kit::Stage& stage) {
             const auto layout = Kit::Box(stage.Screens).Height(80).With<UILayout>();
             layout->Scale = layout->RightLeftAlign = true;
             layout->SizeY = 50;
             strip = layout;
+            const auto custom = Kit::Box(stage.Screens).With<UILayout>();
+            custom->Scale = custom->CustomWideScreenScale = custom->CustomNormalScreenScale = true;
+            custom->CustomWideScreenScaleValue = 0.8f;
+            custom->CustomNormalScreenScaleValue = 1.2f;
+            custom->NormalScreenOffsetX = 30;
+            own = custom;
+            // With a clip for each family, the normal one takes the place of size and offset.
+            const Node slide = Kit::Box(stage.Screens).Height(80);
+            slide->Add<Lanternfold::Animation>(Clip("slide_ws"))->AddClip(Clip("slide"));
+            const auto chooser = slide->Add<UILayout>();
+            chooser->Animation = true;
+            chooser->SizeY = 50;
+            chooser->NormalScreenOffsetX = 30;
+            clipped = slide;
             notched = Kit::Box(stage.Screens).With<NotchLayout>();
             const auto picture = Kit::Picture(stage.Screens, Kit::Backdrops::Desk);
             picture.With<UIBackImage>()->Picture = picture;
             back = picture;
         });
         const Vec2 canvas = Screen::CanvasSize();
-        EXPECT_EQ(strip->Scale.x, screen.Scale);
+        EXPECT_EQ(strip->Scale, Vec2(screen.Scale));
+        EXPECT_EQ(own->Scale, Vec2(screen.OwnScale));
+        EXPECT_EQ(own->Position.x, screen.Scale == 1 ? 30 : 0);
+        EXPECT_EQ(clipped->Get<Lanternfold::Animation>()->DefaultState()->Name(),
+                  screen.Scale == 1 ? "slide" : "slide_ws");
+        EXPECT_EQ(clipped->Size().y, 80);
+        EXPECT_EQ(clipped->Position.x, 0);
         EXPECT_EQ(strip->Size().y, screen.StripHeight);
         EXPECT_NEAR(strip->WorldRect().Width(), canvas.x, 0.01f);
         EXPECT_NEAR(notched->Size().x, canvas.x - 2 * screen.Notch, 0.01f);
