@@ -34,7 +34,7 @@ void BuildGiftButton(const MapSlots& slots)
     const auto button =
         MapButton(slots.Right, Kit::Icon("gift"), {}, SideColumnWidth).Named("Gift").With<UIDailyGiftButton>();
     slots.Map->DailyGiftButton = button.OnClick(button, &UIDailyGiftButton::OnClick);
-    button->Timer = Kit::Piece<Label>(button.Caption());
+    button->Timer = button.Caption();
     button->Ready = Kit::Text(button, StringName::DailyRewardGet, Kit::Outlined).FontSize(20).Dock(Anchor::Bottom, 26);
     button->Arrow = SideArrow(button);
 }

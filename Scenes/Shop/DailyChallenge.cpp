@@ -107,7 +107,8 @@ void BuildChallengeProgress(Node root)
     dialog->LocationPreviews = StageCards(board, cardSize);
     Kit::Panel(board, Kit::Colors::Red).Named("Thread").At(Anchor::Center, {0, 112}).Size(4 * cardSize.x, 3);
     const auto magnifier = Kit::Box(board, "Magnifier").Size(0).At(Anchor::Center);
-    const auto glass = Kit::Picture(magnifier, DailyArt("magnifier"), 270).At(Anchor::Center, {36, -20});
+    // The lens lies over the stage's picture, and the handle reaches little further than the card.
+    const auto glass = Kit::Picture(magnifier, DailyArt("magnifier"), 210).At(Anchor::Center, {25, -5});
     Kit::Bob(glass, {5, 6}, 1.6f);
     dialog->MagnifierAnim =
         Kit::Animate(magnifier, Clip()

@@ -40,7 +40,9 @@ void BuildPath(Ref<EventMapDialog> dialog, Node map)
 {
     for (std::size_t i = 1; i < std::size(Stops); ++i)
         dialog->Lines.push_back(Leg(map, Stops[i - 1], Stops[i]));
-    dialog->StartRT = Kit::Picture(map, Kit::Decor::Shield, 84).Named("Start").At(Anchor::Center, Stops[0]);
+    // Where the walk begins: a medal of the steps' kind, won from the outset.
+    dialog->StartRT = Kit::Picture(map, DailyArt("medal_gold"), 84).Named("Start").At(Anchor::Center, Stops[0]);
+    Kit::Picture(dialog->StartRT, Kit::Icon("star"), 46).At(Anchor::Center);
     for (std::size_t i = 1; i + 1 < std::size(Stops); ++i)
         dialog->Locations.push_back(Step(map, Stops[i]));
     dialog->EndRT = Kit::Box(map, "End").Size(100).At(Anchor::Center, Stops[std::size(Stops) - 1]);

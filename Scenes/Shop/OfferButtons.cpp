@@ -47,13 +47,12 @@ void BuildPigBankButton(const MapSlots& slots)
     const auto medal = MapButton(slots.Left, Kit::Icon("pig")).Named("PigBank");
     const auto button = medal.With<UIPigBankButton>();
     medal.OnClick(button, &UIPigBankButton::OnPigBank);
-    const auto bar = Kit::Bar(medal, Kit::Colors::Blue).Size(112, 30).At(Anchor::Bottom);
+    // The bar lies across the foot of the medal, and the time to buy a full bank stands under it like any caption.
+    const auto bar = Kit::Bar(medal, Kit::Colors::Blue).Size(108, 30).At(Anchor::Bottom, {0, 22});
     button->ProgressBar = bar.Part("Fill");
     button->ProgressBarCaption = bar.Caption();
-    const auto timer = Kit::Text(medal, {}, Kit::Outlined).FontSize(20).Size(112, 26).At(Anchor::Bottom, {0, 26});
-    timer->Style.Wrap = false;
-    button->TimerPanel = timer;
-    button->TimerCaption = timer;
+    button->TimerPanel = medal.Caption()->Owner();
+    button->TimerCaption = medal.Caption();
     slots.Map->PigBankButton = button;
     slots.Map->PigBankPanel = BuildTooltip<UIPigBankPanel>(slots.Tooltips);
 }

@@ -66,7 +66,7 @@ void BuildOptions(Node parent)
         Kit::TextButton(body.Back, Localization::GetSettings("ResetGame"), Kit::Tone::Red, Kit::Glyph("trash"));
     reset.Named("ResetGame")
         .FontSize(20)
-        .Size(300, 64)
+        .Size(370, 64)
         .At(Anchor::BottomLeft, {8, 2})
         .OnClick(dialog, &OptionsDialog::OnResetGame);
 }

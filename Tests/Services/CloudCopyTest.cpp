@@ -12,8 +12,6 @@
 #include "Scripts/UI/Dialogs/MessageBoxDialog.h"
 
 #include <netinet/in.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Lanternfold
@@ -91,16 +89,7 @@ TEST_F(CloudCopy, ASecondDeviceContinuesFromItAndKeepsItsOwnPurchases)
 
 TEST_F(CloudCopy, TravelsThroughTheRealProgram)
 {
-    const std::string program =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../lanternfold-services";
-    const std::string folder = Services.Folder / "real", connection = folder + "/connection.json";
-    const char* const arguments[] = {program.c_str(), "--with-parent", "--data", folder.c_str(), nullptr};
-    pid_t process = 0;
-    ASSERT_EQ(posix_spawn(&process, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
-    for (int status = 0; !std::filesystem::exists(connection); std::this_thread::yield())
-        ASSERT_EQ(waitpid(process, &status, WNOHANG), 0) << "it ended before it listened";
-
-    setenv("LANTERNFOLD_SERVICES", connection.c_str(), 1);
+    ServicesProgram program(Services.Folder / "real");
     UploadFromAnotherDevice(4321, Settings());
     {
         OnlineGame game;
@@ -108,13 +97,8 @@ TEST_F(CloudCopy, TravelsThroughTheRealProgram)
         EXPECT_TRUE(game.Tap(MessageBoxDialog::Instance->OkButton));
         EXPECT_TRUE(game.WaitUntil([] { return Profile::Coins() == 4321; }) && game.ReachLobby());
     }
-    unsetenv("LANTERNFOLD_SERVICES");
-
-    int status = -1;
-    kill(process, SIGTERM);
-    waitpid(process, &status, 0);
-    EXPECT_EQ(status, 0);
-    EXPECT_FALSE(std::filesystem::exists(connection));
+    EXPECT_EQ(program.Stop(), 0);
+    EXPECT_FALSE(std::filesystem::exists(program.Connection));
 }
 
 TEST_F(CloudCopy, TurningItDownReplacesIt)

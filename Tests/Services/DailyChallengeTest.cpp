@@ -1,8 +1,10 @@
+#include "Apps/Services/Server/Database.h"
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Services/Leaderboard/UILeaderboardPanel.h"
 #include "Scripts/Shop/DailyChallenge/DailyChallengeData.h"
 #include "Scripts/Shop/DailyChallenge/ResultDailyChallengeDialog.h"
 #include "Scripts/Shop/Products/ShopPanel.h"
+#include "Scripts/Story/Tutorial/TutorialDialog.h"
 #include "Scripts/UI/Dialogs/LoaderDialog.h"
 #include "Scripts/UI/Localization/Localization.h"
 #include "ServicesFixture.h"
@@ -93,6 +95,38 @@ TEST(LongChallenge, ARunPutsItsTimeOnTheLeaderboard)
     game.ExpectErrors("");
 }
 
+TEST(LongChallenge, ItsTimeReachesTheServicesProgram)
+{
+    ServicesProgram program;
+    {
+        ChallengeRun game({});
+        game.Run("PlayEnergy");
+        game.Click("OwnRow/Social/Facebook");
+        game.Click("Body/owl");
+        const auto first = ResultDailyChallengeDialog::Instance->Panels.front();
+        ASSERT_TRUE(game.WaitUntil([&] { return first->Owner()->IsActive() && !game.IsBlocked(); }));
+        const std::string time = first->Timer->PlainText();
+        game.ExpectErrors("no saved progress");
+
+        // One score for each range, in the program's own file.
+        const auto scores = Services::Database(program.Folder / "services.db").Run("SELECT span, score FROM scores");
+        ASSERT_EQ(scores.size(), 3u);
+        for (const Json& score : scores)
+            EXPECT_EQ(score["score"], DailyChallengeConfig::TimeToScore(DailyChallengeData::UsedTime)) << score;
+
+        game.Claim();
+        game.Click("Challenge");
+        game.Click("Leaderboards");
+        for (const StringName range : {StringName::DayDailyChallenge, StringName::Week, StringName::Month})
+        {
+            ASSERT_TRUE(game.WaitUntil([&] { return !game.IsBlocked() && game.RowsWith(time) == 2; }));
+            EXPECT_TRUE(game.Shows(Localization::Get(range)));
+            game.Click("Range/Next");
+        }
+    }
+    EXPECT_EQ(program.Stop(), 0);
+}
+
 TEST(Rankings, ShowARowWithoutAUserAsAGuestAndSurviveHastyTaps)
 {
     CannedServer server;
@@ -105,6 +139,10 @@ TEST(Rankings, ShowARowWithoutAUserAsAGuestAndSurviveHastyTaps)
         game.TapControl("Range/Next");
     EXPECT_TRUE(game.WaitUntil([&] { return game.RowsWith("guest") == 1; }));
     EXPECT_FALSE(LoaderDialog::Instance->IsVisible());
+    // The tutorial waits for the window, and the automatic player leaves it rather than page its ranges for ever.
+    EXPECT_FALSE(TutorialDialog::CanShowTutorial());
+    game.PlayUntil("Challenge");
+    EXPECT_TRUE(TutorialDialog::CanShowTutorial());
 }
 
 TEST(LongChallenge, WithoutTheServicesBothRunsOfADayStillPay)

@@ -9,7 +9,11 @@
 #include "Scripts/Services/Account/ProfileManager.h"
 #include "Scripts/UI/Dialogs/UIManager.h"
 
+#include <csignal>
 #include <httplib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Lanternfold
 {
@@ -82,6 +86,45 @@ Settings LocalServices::Deployment() const
         settings["Services." + name + ".ApiKey"] = _Server->ApiKey(name);
     }
     return settings;
+}
+
+ServicesProgram::ServicesProgram(std::filesystem::path folder)
+    : OwnsFolder(folder.empty()), Folder(OwnsFolder ? MakeFolder() : std::move(folder))
+{
+    const std::string program =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../lanternfold-services";
+    const std::string data = Folder;
+    const char* const arguments[] = {program.c_str(), "--with-parent", "--data", data.c_str(), nullptr};
+    pid_t process = 0;
+    if (posix_spawn(&process, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
+        throw std::runtime_error("cannot start " + program);
+    _Process = process;
+    for (int status = 0; !std::filesystem::exists(Connection); std::this_thread::yield())
+        if (waitpid(process, &status, WNOHANG) != 0)
+        {
+            _Process = 0;
+            throw std::runtime_error("lanternfold-services ended before it listened");
+        }
+    setenv("LANTERNFOLD_SERVICES", Connection.c_str(), 1);
+}
+
+ServicesProgram::~ServicesProgram()
+{
+    Stop();
+    if (OwnsFolder)
+        std::filesystem::remove_all(Folder);
+}
+
+int ServicesProgram::Stop()
+{
+    const pid_t process = std::exchange(_Process, 0);
+    if (process == 0)
+        return -1;
+    unsetenv("LANTERNFOLD_SERVICES");
+    int status = -1;
+    kill(process, SIGTERM);
+    waitpid(process, &status, 0);
+    return status;
 }
 
 CannedServer::CannedServer() : _Http(std::make_unique<httplib::Server>())

@@ -43,6 +43,25 @@ private:
     std::optional<Services::Server> _Server;
 };
 
+// The lanternfold-services program in a process of its own, in a data folder of its own. While it runs, games that
+// start in this process find it through its connection file, as a player's game would.
+class ServicesProgram
+{
+public:
+    // Without a folder it works in a new one, which goes with it.
+    explicit ServicesProgram(std::filesystem::path folder = {});
+    ~ServicesProgram();
+    // Asks it to stop, and gives its exit status.
+    int Stop();
+
+    const bool OwnsFolder;
+    const std::filesystem::path Folder;
+    const std::filesystem::path Connection = Folder / "connection.json";
+
+private:
+    int _Process = 0;
+};
+
 // Gives every request the same answer, and remembers the requests.
 class CannedServer
 {

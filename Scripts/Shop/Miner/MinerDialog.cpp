@@ -4,7 +4,6 @@
 #include "Scripts/Shop/Miner/MinerConfig.h"
 #include "Scripts/Shop/Miner/UIMinerButton.h"
 #include "Scripts/Story/Map/EpisodeMapDialog.h"
-#include "Scripts/UI/Audio/Sound.h"
 #include "Scripts/UI/Localization/Localization.h"
 #include "Scripts/UI/UIOptions.h"
 
@@ -55,7 +54,6 @@ void MinerDialog::OnGet()
 {
     MinerData& miner = Profile::Data().MinerData;
     const int gems = miner.GetOfferConfig().GemsPerDay;
-    Sound::Play(SoundName::DiamondBuy);
     miner.HasAward = false;
     EpisodeMapDialog::Instance->MinerButton->Setup();
     Profile::ChangeDiamonds(gems, "Miner", ToText(miner.MinerIndex));

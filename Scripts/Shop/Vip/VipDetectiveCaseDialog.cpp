@@ -8,7 +8,6 @@
 #include "Scripts/Data/Profile/Profile.h"
 #include "Scripts/Shop/Vip/UIVipButton.h"
 #include "Scripts/Story/Map/EpisodeMapDialog.h"
-#include "Scripts/UI/Audio/Sound.h"
 #include "Scripts/UI/TopBar/TopDialog.h"
 
 namespace Lanternfold
@@ -41,7 +40,6 @@ Routine VipDetectiveCaseDialog::OpenCase()
 
 void VipDetectiveCaseDialog::ItemHandler(Vec2 worldPosition)
 {
-    Sound::Play(SoundName::AnyBuy);
     UIAward::Create(UIAwardTemplate, worldPosition, Owner()->Parent())
         ->Setup(GameResourceType(_Config.Name), _Config.Count);
 }

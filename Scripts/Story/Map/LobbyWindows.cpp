@@ -3,6 +3,7 @@
 #include "Scripts/Features/Achievements/AchievementsDialog.h"
 #include "Scripts/Features/CityQuests/CityQuestDialog.h"
 #include "Scripts/Features/CityQuests/InventoryDialog.h"
+#include "Scripts/Services/Leaderboard/LeaderboardDialog.h"
 #include "Scripts/Services/Social/InviteFriendsDialog.h"
 #include "Scripts/Shop/DailyChallenge/DailyChallengeDialog.h"
 #include "Scripts/Shop/DailyGift/DailyGiftDialog.h"
@@ -34,6 +35,6 @@ bool IsLargeWindowOpen()
     return IsAnyVisible<ResearchDialog, LowEnergyDialog, MessageBoxDialog, AchievementsDialog, InventoryDialog,
                         OptionsDialog, CityQuestDialog, DailyChallengeDialog, SaleDialog, VipDetectiveCaseDialog,
                         EventTaskDialog, InviteFriendsDialog, VipSubscriptionDialog, PigBankDialog, MinerOfferDialog,
-                        DailyGiftDialog, DailyGiftMissDialog>();
+                        DailyGiftDialog, DailyGiftMissDialog, LeaderboardDialog>();
 }
 }

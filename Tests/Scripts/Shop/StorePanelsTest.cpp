@@ -225,6 +225,13 @@ TEST_F(StorePanels, TheCakeAndTheBiggerBarAreBought)
 {
     Open(Panel::Energy);
     Game.Cancel("Cake");
+    // The message box takes the back key, and the panel stays under it.
+    Game.Click("Cake");
+    Game.Click("Foot/Close");
+    Game.PressBack();
+    EXPECT_TRUE(EnergyPanel::Instance->IsVisible());
+    Game.DismissMessage();
+    EXPECT_TRUE(EnergyPanel::Instance->IsVisible());
     Game.Click("Cake");
     Game.Pay();
     EXPECT_EQ(Profile::Data().CakesCount, 1);

@@ -1,5 +1,6 @@
 #include "Tests/Support/Players/LobbyPlayer.h"
 
+#include "Engine/Render/Screen.h"
 #include "Scripts/App/SceneName.h"
 #include "Scripts/Data/HelperManager.h"
 #include "Scripts/Data/Profile/Profile.h"
@@ -52,6 +53,18 @@ bool AnswerBox(Harness& game)
         return false;
     const bool wanted = box->Title->Text() == Localization::Get(StringName::EpisodeOpened);
     return (!wanted && game.Tap(box->CloseButton)) || game.Tap(box->OkButton);
+}
+
+// A story window goes on at a tap anywhere on it. Page arrows share the name (the leaderboard's ranges go round
+// for ever), so only a "Next" that covers at least half the screen counts.
+bool GoOnWithStory(Harness& game)
+{
+    const Vec2 screen = Screen::Size();
+    for (const ScreenControl& control : game.Controls())
+        if ((control.Path == "Next" || control.Path.ends_with("/Next")) && control.Area.Width() * 2 >= screen.x &&
+            control.Area.Height() * 2 >= screen.y)
+            return game.Tap(control.Control);
+    return false;
 }
 
 bool EmptyLootbox(Harness& game)
@@ -183,8 +196,8 @@ bool Leave(Harness& game)
 
 bool Act(Harness& game)
 {
-    return AnswerBox(game) || EmptyLootbox(game) ||
-           TapIfThere(game, {"Next", "VideoDialog/Skip", "Continue", "ClaimRewardDailyChallenge"}) ||
-           CollectResearch(game) || WorkOnCaseFile(game) || WorkOnQuest(game) || FollowMap(game) || Leave(game);
+    return AnswerBox(game) || EmptyLootbox(game) || GoOnWithStory(game) ||
+           TapIfThere(game, {"VideoDialog/Skip", "Continue", "ClaimRewardDailyChallenge"}) || CollectResearch(game) ||
+           WorkOnCaseFile(game) || WorkOnQuest(game) || FollowMap(game) || Leave(game);
 }
 }
