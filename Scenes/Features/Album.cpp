@@ -82,12 +82,13 @@ void BuildAlbum(Node root)
                             .Named("Next")
                             .At(Anchor::Right, {8, 0})
                             .OnClick(album, &CollectionsDialog::OnNext);
-    Kit::TextButton(book, StringName::CollectionBegin)
-        .Named("Begin")
-        .FontSize(22)
-        .Size(230, 64)
-        .At(Anchor::BottomLeft, {60, -4})
-        .OnClick(album, &CollectionsDialog::OnBegin);
+    // In the margin below the left page.
+    album->BeginButton = Kit::TextButton(book, StringName::CollectionBegin)
+                             .Named("Begin")
+                             .FontSize(20)
+                             .Size(200, 52)
+                             .At(Anchor::BottomLeft, {64, 22})
+                             .OnClick(album, &CollectionsDialog::OnBegin);
 
     const auto layer = Kit::Box(album->Owner(), "Cards");
     const Ref<Button> shade = Kit::ButtonOf(Kit::Panel(layer, Color::Black).Named("PutBack").Hidden());

@@ -271,6 +271,7 @@ void BuildEditor(Node root, CustomizationName room)
                           .Named("Edit")
                           .At(Anchor::BottomRight, {-16, 12});
     view.OnClick(dialog, &CustomizationLocationDialog::OnFullscreen);
+    dialog->CornerButtons = {close, view};
 
     dialog->PanelArea = Kit::Box(dialog, "PanelArea").Fill({0, Kit::TopBarHeight + 12, 0, 8});
     dialog->CleanRepairPanel = BuildCleanRepairPanel(dialog);

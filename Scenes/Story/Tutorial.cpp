@@ -16,8 +16,9 @@ namespace
 // Kate does the explaining.
 Node BuildBubble(Ref<TutorialSpotlight> step)
 {
-    step->BubbleRT = step->Owner()->AddChild("Bubble")->SetSize({580, 164});
-    const auto note = Kit::Panel(step->BubbleRT, Kit::Skin::CardGold).Fill({50, 0, 0, 0});
+    // The hint to tap hangs below the note, and is kept clear of the light with it.
+    step->BubbleRT = step->Owner()->AddChild("Bubble")->SetSize({580, 196});
+    const auto note = Kit::Panel(step->BubbleRT, Kit::Skin::CardGold).Fill({50, 0, 0, 32});
     Kit::Portrait(note, "Art/Characters/kate/photo", 132).At(Anchor::Left, {-50, 0});
     step->Caption = Kit::Text(note, "", Kit::Ink).Named("Caption").Fill({98, 22, 28, 26}).Align(Anchor::Left);
     const auto hint = Kit::Text(note, Localization::GetTutorial("TapToGoOn"), Kit::Outlined).FontSize(20).Size(340, 28);
@@ -60,11 +61,17 @@ struct Steps
     template <class Step, class... Args>
     void Add(TutorialName name, std::optional<TutorialName> next = {}, Args... args) const
     {
-        const Ref<Step> step = Kit::Box(Host->Owner(), EnumName(name)).template With<Step>(args...);
+        Host->Tutorials[name] = Make<Step>(std::string(EnumName(name)), next, args...);
+    }
+
+    template <class Step, class... Args>
+    Ref<Step> Make(std::string name, std::optional<TutorialName> next, Args... args) const
+    {
+        const Ref<Step> step = Kit::Box(Host->Owner(), name).template With<Step>(args...);
         step->Next = next;
-        Host->Tutorials[name] = step;
         if constexpr (std::derived_from<Step, TutorialSpotlight>)
             BuildSpotlight(step);
+        return step;
     }
 };
 }
@@ -92,6 +99,8 @@ void BuildLobbyTutorial(Node parent)
     steps.Add<Tutorial_35>(AvatarButton);
     steps.Add<Tutorial_Rate>(Rate);
     steps.Add<Tutorial_Share>(Share);
+    steps.Host->DailyChallengeIntro = steps.Make<Tutorial_29>("DailyChallengeIntro", PeterTernerCasino);
+    steps.Host->DailyChallengeButton = steps.Make<Tutorial_30>("DailyChallengeButton", {});
 }
 
 void BuildPlayTutorial(Node parent)

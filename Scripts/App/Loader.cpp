@@ -14,6 +14,7 @@
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Data/HelperManager.h"
 #include "Scripts/Data/Profile/Profile.h"
+#include "Scripts/Features/Customization/CustomizationLocationDialog.h"
 #include "Scripts/Services/Account/PrivacyPolicy.h"
 #include "Scripts/Services/Ads/AdsManager.h"
 #include "Scripts/Services/Analytics/AnalyticsManager.h"
@@ -44,6 +45,7 @@ void Loader::OnCreated()
     Application::SetTargetFrameRate(60);
     Globals::ScreenAspect = Screen::Aspect();
     Globals::WideScreen = Globals::ScreenAspect >= Globals::WideAspectRatio;
+    CustomizationLocationDialog::InitMargins();
     Random::Seed(std::uint32_t(Clock::Current().LocalTime().Second));
 }
 

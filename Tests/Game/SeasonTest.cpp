@@ -70,6 +70,12 @@ TEST_P(LongTutorial, LightsEachControlAndKeepsItsCaptionClearOfIt)
         const CustomImage& overlay = *step->CustomImage;
         const Rect light = Rect::Around({overlay.DistanceX, overlay.DistanceY}, {overlay.Width, overlay.Height});
         EXPECT_TRUE(light.Intersection(step->BubbleRT->WorldRect()).IsEmpty()) << step->Owner()->Name;
+        // On a narrow screen the quest window leaves no room beside the missing item, and its story is covered.
+        const bool crowded = GetParam() == 1024 && RunningStep() == int(TutorialName::CityQuestDialog);
+        for (const Node& control : step->KeepClear)
+            EXPECT_TRUE(crowded || !control->IsActive() ||
+                        control->WorldRect().Intersection(step->BubbleRT->WorldRect()).IsEmpty())
+                << step->Owner()->Name << " over " << control->Name;
         EXPECT_TRUE(!step->Hand->IsActive() || light.Contains(step->Hand->WorldPosition())) << step->Owner()->Name;
         EXPECT_FALSE(step->Caption->IsClipped()) << step->Owner()->Name;
     });
@@ -106,7 +112,14 @@ TEST_P(LongInterruptedTutorial, CanBePlayedOnFromEveryStep)
         run.Launch();
         ASSERT_TRUE(run.PlaysUntil([&] { return finished() || !interrupted.contains(RunningStep()); }));
     }
-    EXPECT_EQ(interrupted.contains(int(TutorialName::HogZoomIn)), GetParam());
+    // Every step that a newcomer meets, each cut short once. A kill in the first plays loses the play's progress, so
+    // the next play never starts at the zoom steps; a quit keeps it. A quit in the room chooser keeps the office step
+    // as done, and as the map asks for nothing then, the story goes on until the wheel's step passes over the rest.
+    const bool quit = GetParam();
+    std::set<int> expected{0,  1,  2,  3,  4,  5,  8,  9,  10, 11, 12, 13, 14, 15,
+                           16, 17, 18, 19, 20, 21, 25, 26, 27, 30, 31, 32, 33, 34};
+    expected.merge(quit ? std::set{6, 7} : std::set{28, 29});
+    EXPECT_EQ(interrupted, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saving, LongInterruptedTutorial, testing::Bool());

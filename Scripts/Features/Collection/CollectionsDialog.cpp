@@ -49,6 +49,7 @@ void CollectionsDialog::Setup()
     const CollectionsData& data = Profile::CollectionsData();
     Progress->SetText(Format("{0} / {1}", CountOf(data.Cards), CountOf(Album())));
     PrevButton->SetActive(data.Page > 0);
+    BeginButton->SetActive(data.Page > 0);
     NextButton->SetActive((data.Page + 1) * CardsPerPage < CountOf(Album()));
     PageLeft->SetText(ToText(2 * data.Page + 1));
     PageRight->SetText(ToText(2 * data.Page + 2));

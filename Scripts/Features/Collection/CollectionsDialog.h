@@ -18,6 +18,8 @@ public:
     Ref<Label> PageRight;
     Node PrevButton;
     Node NextButton;
+    // Back to the first page, from any other.
+    Node BeginButton;
     std::array<Ref<Label>, CardsPerPage> Numbers;
     std::array<Ref<UICardPanel>, CardsPerPage> Cards;
 

@@ -1,15 +1,18 @@
 #include "Scripts/Features/Customization/CustomizationLocationDialog.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RunReset.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Scripts/App/CleanupLoader.h"
 #include "Scripts/App/Containers/Lookup.h"
+#include "Scripts/App/Globals.h"
 #include "Scripts/App/SceneName.h"
 #include "Scripts/Data/Config/DataBase.h"
 #include "Scripts/Data/Profile/Profile.h"
 #include "Scripts/Features/Customization/CustomizationScene.h"
 #include "Scripts/Shop/Products/ShopPanel.h"
 #include "Scripts/Story/Tutorial/TutorialDialog.h"
+#include "Scripts/UI/Adaptation/UILayout.h"
 #include "Scripts/UI/Audio/Sound.h"
 #include "Scripts/UI/Dialogs/BlackDialog.h"
 #include "Scripts/UI/Dialogs/MessageBoxDialog.h"
@@ -20,6 +23,15 @@ namespace Lanternfold
 {
 namespace
 {
+constexpr float PanelGap = 8;
+constexpr float NarrowFixPanelMargin = 240;
+constexpr float NarrowObjectsPanelMargin = 220;
+
+const RunReset RestoreMargins([] {
+    CustomizationLocationDialog::FixPanelVerticalMargin = NarrowFixPanelMargin;
+    CustomizationLocationDialog::ObjectsPanelVerticalMargin = NarrowObjectsPanelMargin;
+});
+
 const std::vector<CustomizationGroupConfig>& Groups()
 {
     return DataBase::MetagameConfig().GetCustomizationLocation(Profile::CustomizationData().Active).Groups;
@@ -38,6 +50,11 @@ const CustomizationContent::Layer* CleanRepairLayer(int groupID)
 
 const CustomizationContent::Layer* ObjectLayer(int groupID, int objectID)
 {
+    if (objectID <= 0)
+    {
+        Log::Error("Unkown object <{0}>", objectID);
+        return nullptr;
+    }
     const auto* group = CustomizationScene::Instance->ActiveContent().GetGroup(groupID);
     return group ? group->GetLayer(objectID) : nullptr;
 }
@@ -53,6 +70,13 @@ bool TryPay(int price, const std::string& what)
     Profile::ChangeCoins(-price, EnumName(Profile::CustomizationData().Active), what);
     return true;
 }
+}
+
+void CustomizationLocationDialog::InitMargins()
+{
+    const float scale = Globals::WideScreen ? UILayout::WideScale : 1;
+    FixPanelVerticalMargin = NarrowFixPanelMargin / scale;
+    ObjectsPanelVerticalMargin = NarrowObjectsPanelMargin / scale;
 }
 
 void CustomizationLocationDialog::OnCreated()
@@ -283,7 +307,12 @@ void CustomizationLocationDialog::PlacePanel(Node panel, Vec2 button, Vec2 margi
     const float side = button.x >= 0 ? -1.0f : 1.0f;
     const Vec2 beside{button.x + side * (margins.x + half.x), std::clamp(button.y, -margins.y, margins.y)};
     const Rect area = PanelArea->WorldRect();
-    panel->Position = glm::clamp(beside, area.Min + half, area.Max - half);
+    Vec2 place = glm::clamp(beside, area.Min + half, area.Max - half);
+    // The corner buttons are at the bottom, so the panel goes up.
+    for (const Node& corner : CornerButtons)
+        if (const Rect button = corner->WorldRect(); !Rect::Around(place, 2.0f * half).Intersection(button).IsEmpty())
+            place.y = std::min(button.Max.y + half.y + PanelGap, area.Max.y - half.y);
+    panel->Position = place;
     panel->BringToFront();
 }
 

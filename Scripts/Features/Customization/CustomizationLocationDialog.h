@@ -14,21 +14,25 @@ class CustomizationLocationDialog : public Singleton<CustomizationLocationDialog
 {
 public:
     // A panel opens this far beside its button, and no farther than this above or below the middle of the screen.
-    static constexpr float FixPanelHorizontalMargin = 70;
-    static constexpr float FixPanelVerticalMargin = 240;
-    static constexpr float ObjectsPanelHorizontalMargin = 70;
-    static constexpr float ObjectsPanelVerticalMargin = 220;
+    static inline float FixPanelVerticalMargin = 240;
+    static inline float FixPanelHorizontalMargin = 70;
+    static inline float ObjectsPanelVerticalMargin = 220;
+    static inline float ObjectsPanelHorizontalMargin = 70;
 
     Ref<SimpleAnimationComponent> TopPanelAnim;
     Ref<UICleanRepairPanel> CleanRepairPanel;
     Ref<UIObjectsPanel> ObjectsPanel;
-    // What the top bar leaves free. Panels stay inside it.
+    // What the top bar leaves free. Panels stay inside it, and off the buttons in the corners.
     Node PanelArea;
+    std::vector<Node> CornerButtons;
     Node ButtonsRoot;
     Template<UICustomizationButton> ButtonTemplate;
     Sprite GiftSprite;
     // Points a new player to the way out after the free first action. That way then leads straight to the map.
     Node ParentArrow;
+
+    // A wide screen is less tall for its width, and the panels keep nearer to the middle.
+    static void InitMargins();
 
     Ref<UICustomizationButton> TutorialButton() const { return _Buttons.front(); }
 

@@ -101,6 +101,9 @@ void JackDialog::SetupPage3()
     std::string profile = Localization::Get(StringName::MetagameProfile1);
     for (int clue = 0; clue < data.ResearchedClues; ++clue)
         profile += "\n" + Localization::GetMetagame(Config().Records.at(clue).ID + "_profile");
+    // Until the first clue is examined, the sheet says so rather than stand empty.
+    if (data.ResearchedClues == 0)
+        profile += "\n" + Localization::Get(StringName::MetagameNoClues);
     Description->SetText(std::move(profile));
 
     JackPhoto->SetActive(data.Completed);

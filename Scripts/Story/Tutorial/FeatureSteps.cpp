@@ -10,6 +10,7 @@
 #include "Scripts/Features/Customization/CustomizationLocationDialog.h"
 #include "Scripts/Features/Customization/UIOfficeButton.h"
 #include "Scripts/Services/Social/NativeShare.h"
+#include "Scripts/Shop/DailyChallenge/UIDailyChallengeButton.h"
 #include "Scripts/Shop/Vip/VipDetectiveCaseDialog.h"
 #include "Scripts/Shop/Vip/VipSubscriptionDialog.h"
 #include "Scripts/Shop/Wheel/UIDailyRewardButton.h"
@@ -78,6 +79,24 @@ void Tutorial_31::Show()
     map->ShowCity();
     PointAt("t_46", Around(map->LocationButtonCenterRT));
     Hook(map->TutorialOnLocationsEvent, [this] { Leave(); });
+}
+
+void Tutorial_29::Show()
+{
+    const Ref<EpisodeMapDialog> map = EpisodeMapDialog::Instance;
+    map->ShowCity();
+    Profile::DailyChallengeData().Generate(true);
+    map->DailyChallengeButton->Setup();
+    // The words stand clear of the button that has just come up.
+    Explain("t_44", Around(map->DailyChallengeButtonCenterRT));
+}
+
+void Tutorial_30::Show()
+{
+    const Ref<EpisodeMapDialog> map = EpisodeMapDialog::Instance;
+    map->ShowCity();
+    PointAt("t_45", Around(map->DailyChallengeButtonCenterRT));
+    Hook(map->DailyChallengeButton->OnTutorialClickEvent, [this] { Leave(); });
 }
 
 void Tutorial_PeterTernerCasino::Show()

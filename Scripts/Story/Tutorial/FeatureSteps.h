@@ -35,6 +35,18 @@ class Tutorial_31 : public TutorialSpotlight
     void Show() override;
 };
 
+// The daily challenge, which comes fresh every day.
+class Tutorial_29 : public TutorialSpotlight
+{
+    void Show() override;
+};
+
+// Its button on the map.
+class Tutorial_30 : public TutorialSpotlight
+{
+    void Show() override;
+};
+
 // The wheel of fortune.
 class Tutorial_PeterTernerCasino : public TutorialSpotlight
 {

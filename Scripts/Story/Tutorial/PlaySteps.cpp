@@ -13,6 +13,13 @@ namespace Lanternfold
 {
 namespace
 {
+// Neither the list nor the hint button is to be hidden by a bubble while the player looks.
+std::vector<Node> PlayControls()
+{
+    const Ref<GameHogLayout> layout = GameHogDialog::Instance->Layout;
+    return {layout->WordPanel, layout->IconPanel, layout->PairPanel, layout->HintButton->Owner()};
+}
+
 bool IsListed(std::string_view itemID)
 {
     return std::ranges::any_of(HogScene::Instance->UIItems(),
@@ -22,7 +29,15 @@ bool IsListed(std::string_view itemID)
 
 void Tutorial_1::Show()
 {
-    Explain("t_1");
+    std::vector<Node> lines;
+    // With the speaker's name, which stands above the line; the player's has none.
+    for (const Ref<UIBubble>& bubble : MessageDialog::Instance->Bubbles)
+    {
+        lines.push_back(bubble->Owner());
+        if (bubble->Name)
+            lines.push_back(bubble->Name->Owner()->Parent());
+    }
+    Explain("t_1", Around(lines));
 }
 
 void Tutorial_1::OnClick(const PointerEvent&)
@@ -37,6 +52,7 @@ void Tutorial_2::Show()
 {
     const Ref<GameHogLayout> layout = GameHogDialog::Instance->Layout;
     Lock(GameHogDialog::Instance);
+    KeepClear = {layout->HintButton->Owner()};
     Explain("t_2", Around({layout->WordPanel, layout->IconPanel, layout->PairPanel}));
 }
 
@@ -47,6 +63,7 @@ void TutorialFindItem::Show()
         return Hide();
     const Ref<HogWorld> world = HogScene::Instance->World;
     Lock(GameHogDialog::Instance);
+    KeepClear = PlayControls();
     GameHogDialog::Instance->Layout->Controller->ZoomOut(world->GetItem(_ItemID)->Owner()->WorldPosition());
     PointAt(_CaptionID, [this, world] { return Rect::Around(world->GetItemCanvasPosition(_ItemID), {130, 130}); });
     TapCatcher->SetActive(true);
@@ -68,6 +85,7 @@ void Tutorial_4::Show()
 {
     const Ref<GameHogDialog> play = GameHogDialog::Instance;
     Lock(play);
+    KeepClear = {play->Layout->WordPanel, play->Layout->IconPanel, play->Layout->PairPanel};
     PointAt("t_4", Around(play->Layout->HintButton->Owner()));
     Hook(play->TutorialHintEvent, [this, play] {
         if (IsListed(Globals::TutorialHintItemID))
@@ -79,11 +97,24 @@ void Tutorial_4::Show()
     });
 }
 
+// What the list leaves free of the screen: beside it on a wide screen, above it on a narrow one.
+Rect TutorialZoom::PictureArea()
+{
+    const Ref<GameHogLayout> layout = GameHogDialog::Instance->Layout;
+    Rect area = Rect::Around({0, 0}, Screen::CanvasSize());
+    const Rect list = Around({layout->WordPanel, layout->IconPanel, layout->PairPanel})();
+    if (list.Width() < list.Height())
+        area.Max.x = std::min(area.Max.x, list.Min.x);
+    else
+        area.Min.y = std::max(area.Min.y, list.Max.y);
+    return area;
+}
+
 void TutorialZoom::Show()
 {
     Lock(GameHogDialog::Instance);
     HogScene::Instance->DisableUIItemsCollision();
-    Advise(_ZoomIn ? "t_6" : "t_7");
+    Advise(_ZoomIn ? "t_6" : "t_7", PictureArea);
     StartRoutine(WatchZoom());
 }
 

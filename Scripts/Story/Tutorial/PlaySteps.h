@@ -53,6 +53,7 @@ public:
     bool ZoomsIn() const { return _ZoomIn; }
 
 private:
+    static Rect PictureArea();
     void Show() override;
     Routine WatchZoom();
 

@@ -90,6 +90,7 @@ void Tutorial_18::ShowSpotlight()
 {
     const Ref<CityQuestDialog> window = CityQuestDialog::Instance;
     const Ref<UIInventoryButton> item = window->InventoryButtons.at(MissingItem);
+    KeepClear = {window->Description->Owner()};
     PointAt("t_31", Around(item->Owner()));
     Hook(item->OnTutorialClickEvent, [this, window] {
         Leave([] {});

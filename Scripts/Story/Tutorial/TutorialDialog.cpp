@@ -21,6 +21,8 @@ bool TutorialDialog::IsAnyStepActive()
 
 Ref<TutorialBase> TutorialDialog::RunningStep() const
 {
+    if (_Unnumbered)
+        return _Unnumbered;
     const auto found = _Running ? Tutorials.find(*_Running) : Tutorials.end();
     return found == Tutorials.end() ? nullptr : found->second;
 }
@@ -30,6 +32,9 @@ void TutorialDialog::OnCreated()
     Dialog::OnCreated();
     for (const auto& [name, step] : Tutorials)
         step->Setup();
+    for (const Ref<TutorialBase>& step : {DailyChallengeIntro, DailyChallengeButton})
+        if (step)
+            step->Setup();
 }
 
 void TutorialDialog::OnDisabled()
@@ -37,12 +42,13 @@ void TutorialDialog::OnDisabled()
     if (const Ref<TutorialBase> step = RunningStep())
         step->Setup();
     _Running.reset();
+    _Unnumbered = nullptr;
     _FromScript = false;
 }
 
 void TutorialDialog::Show(TutorialName step)
 {
-    if (_Running)
+    if (IsBusy())
         return;
     _Running = step;
     // The request for a rating comes again until it is granted.
@@ -64,8 +70,19 @@ void TutorialDialog::Show(const std::vector<std::string>& parameters)
     GameAPI::Instance->WindowCompleted(WindowType::Tutorial);
 }
 
+void TutorialDialog::ShowUnnumbered(Ref<TutorialBase> step)
+{
+    if (IsBusy())
+        return;
+    _Unnumbered = step;
+    Dialog::Show();
+    step->Show();
+}
+
 void TutorialDialog::Completed()
 {
+    if (_Unnumbered)
+        return Complete();
     if (!_Running)
         return Log::Error("TutorialIndex negative");
     if (_Running != TutorialName::Rate)
@@ -76,6 +93,7 @@ void TutorialDialog::Completed()
 void TutorialDialog::Complete()
 {
     _Running.reset();
+    _Unnumbered = nullptr;
     if (std::exchange(_FromScript, false))
         GameAPI::Instance->WindowCompleted(WindowType::Tutorial);
 }

@@ -15,6 +15,9 @@ class TutorialDialog : public Singleton<TutorialDialog, Dialog>
 {
 public:
     std::map<TutorialName, Ref<TutorialBase>> Tutorials;
+    // The daily challenge's two steps. No screen asks for them, so they have no number and count nothing.
+    Ref<TutorialBase> DailyChallengeIntro;
+    Ref<TutorialBase> DailyChallengeButton;
 
     // None of the large feature windows is in the way.
     static bool CanShowTutorial();
@@ -28,6 +31,8 @@ public:
     void Show(int step) { Show(TutorialName(step)); }
     // The story's form, which reports when the step is over.
     void Show(const std::vector<std::string>& parameters);
+    // One of the steps without a number; also dropped while another runs.
+    void ShowUnnumbered(Ref<TutorialBase> step);
 
     // The running step is finished, and counts.
     void Completed();
@@ -40,7 +45,10 @@ protected:
     void OnDisabled() override;
 
 private:
+    bool IsBusy() const { return _Running || _Unnumbered; }
+
     std::optional<TutorialName> _Running;
+    Ref<TutorialBase> _Unnumbered;
     bool _FromScript = false;
 };
 }

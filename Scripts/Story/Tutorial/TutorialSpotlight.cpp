@@ -31,7 +31,7 @@ TutorialSpotlight::Target TutorialSpotlight::Around(std::vector<Node> objects)
     return [objects = std::move(objects)] {
         std::optional<Rect> all;
         for (const Node& object : objects)
-            if (const Rect each = object->WorldRect(); object->IsActiveSelf())
+            if (const Rect each = object->WorldRect(); object->IsActive())
                 all = all ? Rect{glm::min(all->Min, each.Min), glm::max(all->Max, each.Max)} : each;
         return all.value_or(Rect());
     };
@@ -55,12 +55,14 @@ void TutorialSpotlight::PointAt(const char* captionID, Target target, Target con
     Appear(captionID, target, control ? control : target);
 }
 
-void TutorialSpotlight::Advise(const char* captionID)
+void TutorialSpotlight::Advise(const char* captionID, Target area)
 {
+    // A point just inside the area's top edge, with the bubble hanging below it.
     Appear(
         captionID,
-        [] {
-            return Rect::Around({0, 0}, {0, 0.5f * Screen::CanvasHeight});
+        [area] {
+            const Rect all = area();
+            return Rect::Around({all.Center().x, all.Max.y - LightMargin - ScreenMargin}, {0, 0});
         },
         nullptr);
     CustomImage->Owner()->SetActive(false);
@@ -96,18 +98,30 @@ void TutorialSpotlight::Follow()
     PlaceBubble(light);
 }
 
-// Above or below the light, on whichever side has more room; beside it when neither has enough.
+// Above or below the light, on the side towards the middle of the screen; beside it when there is no room there, or
+// when the bubble would cover what it should keep clear of.
 void TutorialSpotlight::PlaceBubble(const Rect& light)
 {
     const Vec2 half = BubbleRT->Size() / 2.0f;
     const Vec2 limit = Screen::CanvasSize() / 2.0f - half - ScreenMargin;
     const Vec2 side = glm::mix(Vec2(1), Vec2(-1), glm::greaterThan(light.Center(), Vec2(0)));
     const Vec2 touching = light.Center() + side * (light.Size() / 2.0f + half);
-    const int axis = std::abs(touching.y) <= limit.y ? 1 : 0;
-    Vec2 place = light.Center();
-    if (!light.IsEmpty())
-        place[axis] = touching[axis] + side[axis] * (_Control ? BubbleGap : ScreenMargin);
-    BubbleRT->Position = glm::clamp(place, -limit, limit);
+    const Vec2 reach = touching + side * (_Control ? BubbleGap : ScreenMargin);
+    const auto placeOn = [&](int axis) {
+        Vec2 place = light.Center();
+        if (!light.IsEmpty())
+            place[axis] = reach[axis];
+        return glm::clamp(place, -limit, limit);
+    };
+    const auto isClear = [&](Vec2 place) {
+        return std::ranges::none_of(KeepClear, [&](const Node& object) {
+            return object->IsActive() && !Rect::Around(place, 2.0f * half).Intersection(object->WorldRect()).IsEmpty();
+        });
+    };
+    const bool fitsAbove = std::abs(touching.y) <= limit.y;
+    const bool fitsBeside = std::abs(reach.x) <= limit.x;
+    const int axis = fitsAbove && (isClear(placeOn(1)) || !fitsBeside || !isClear(placeOn(0))) ? 1 : 0;
+    BubbleRT->Position = placeOn(axis);
     // The hand comes from the middle of the screen, so that it never leaves it.
     Hand->Scale = {-side.x, -side.y};
 }

@@ -26,6 +26,8 @@ public:
     // Takes every tap of a step that only explains, and tells the player so.
     Node TapCatcher;
     Node TapHint;
+    // What the bubble goes beside the light rather than cover, where there is room.
+    std::vector<Node> KeepClear;
 
     void Setup() override;
     void OnPointerClick(const PointerEvent& pointer) final;
@@ -40,8 +42,8 @@ protected:
     void Explain(const char* captionID, Target target = {});
     // Only the target takes taps. The hand points at its middle, or at `control`.
     void PointAt(const char* captionID, Target target, Target control = {});
-    // Nothing is darkened and nothing blocked.
-    void Advise(const char* captionID);
+    // Nothing is darkened and nothing blocked. The bubble stands at the top of the area.
+    void Advise(const char* captionID, Target area);
     // Fades the step out with input blocked. Without `then`, that finishes it.
     void Leave(Action then = {});
     void FinishAfter(float seconds);

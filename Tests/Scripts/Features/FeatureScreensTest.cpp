@@ -186,10 +186,14 @@ TEST_F(FeatureScreens, TheAlbumOpensAtTheNewestCardWhichIsLiftedTurnedAndPutBack
 
     Use("Prev");
     EXPECT_FALSE(card->FrontPanel->IsActive());
+    Use("Begin");
+    EXPECT_EQ(Profile::CollectionsData().Page, 0);
+    EXPECT_FALSE(Game.FindControl("Begin"));
+    Use("Next");
     GoBack();
     EXPECT_TRUE(SceneManager::IsOpen(SceneName::Lobby));
     Restart();
-    EXPECT_EQ(Profile::CollectionsData().Page, 2);
+    EXPECT_EQ(Profile::CollectionsData().Page, 1);
 }
 
 TEST_F(FeatureScreens, EveryCardHasItsPictureAndItsTextsFitInEveryLanguage)
@@ -252,6 +256,10 @@ TEST_F(FeatureScreens, AClueIsResearchedForCoinsAndNarrowsTheSuspects)
         Profile::Data().Coins = 20;
     });
     Use("MetagameJack");
+    const std::string nothingYet = Localization::Get(StringName::MetagameNoClues);
+    Use("Suspects");
+    EXPECT_TRUE(Game.Shows(nothingYet));
+    Use("Clues");
     // The first clue takes what there is.
     Use("Research");
     EXPECT_EQ(Profile::Coins(), 0);
@@ -264,6 +272,7 @@ TEST_F(FeatureScreens, AClueIsResearchedForCoinsAndNarrowsTheSuspects)
     EXPECT_FALSE(TopDialog::Instance->IsVisible());
 
     Use("Suspects");
+    EXPECT_FALSE(Game.Shows(nothingYet));
     EXPECT_FALSE(Game.Shows("210 000"));
     Use("Counter");
     EXPECT_TRUE(Game.Shows("210 000"));

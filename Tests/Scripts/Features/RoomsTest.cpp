@@ -129,6 +129,55 @@ TEST(Rooms, EverySpotOfEveryRoomCanBeFurnishedOnTheNarrowestAndTheWidestScreen)
     }
 }
 
+TEST(Rooms, APanelOpensBesideItsButtonNearTheMiddleAndClearOfTheCorners)
+{
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}})
+        for (const bool mended : {false, true})
+        {
+            SCOPED_TRACE(Format("{0}x{1}, {2}", width, height, mended ? "objects" : "cleaning"));
+            RoomsRun game({.Width = width, .Height = height});
+            game.OpenMap(1, [mended] {
+                if (mended)
+                    MendKatesOffice();
+            });
+            game.Edit(KateOffice);
+            const Ref<CustomizationLocationDialog> editor = CustomizationLocationDialog::Instance;
+            const Node button = editor->TutorialButton()->Owner();
+            const Node panel = mended ? editor->ObjectsPanel->Owner() : editor->CleanRepairPanel->Owner();
+            const float margin = (width == 1280 ? 1 / 1.365f : 1) * (mended ? 220 : 240);
+            for (const Vec2 spot : {Vec2(0, 180), {0, -230}, {-470, -230}, {470, -230}})
+            {
+                button->Position = spot;
+                ASSERT_TRUE(game.Tap(button)) << spot.x;
+                game.Settle();
+                ASSERT_TRUE(panel->IsActive()) << spot.x;
+                const Rect area = panel->WorldRect();
+                for (const Node& corner : editor->CornerButtons)
+                    EXPECT_TRUE(area.Intersection(corner->WorldRect()).IsEmpty()) << spot.x << " " << corner->Name;
+                // The objects panel is too tall to stand that far from the middle.
+                if (spot.x == 0 && !mended)
+                {
+                    EXPECT_NEAR(panel->Position.y, std::clamp(spot.y, -margin, margin), 0.01f) << spot.y;
+                }
+                game.Tap(button);
+                game.Settle();
+                EXPECT_FALSE(panel->IsActive()) << spot.x;
+            }
+        }
+}
+
+TEST(Rooms, ASavedObjectThatIsNoneStillLeavesTheSpotItsButton)
+{
+    RoomsRun game;
+    game.OpenMap(1, [] {
+        MendKatesOffice();
+        KateSpot(3).ObjectIDs = {0};
+    });
+    game.Edit(KateOffice);
+    game.ExpectErrors("Unkown object <0>");
+    EXPECT_TRUE(game.FindControl("Change3"));
+}
+
 TEST(Rooms, NothingIsChargedForWhatCannotBeHad)
 {
     RoomsRun game;

@@ -16,6 +16,8 @@
 #include "Scripts/Play/Picture/HogWorld.h"
 #include "Scripts/Play/Picture/PhotoshopHog.h"
 #include "Scripts/Play/Windows/BlockDialog.h"
+#include "Scripts/Story/Tutorial/TutorialDialog.h"
+#include "Scripts/Story/Tutorial/TutorialSpotlight.h"
 #include "Scripts/UI/Localization/TextTable.h"
 #include "Tests/Support/GameProbe.h"
 #include "Tests/Support/Harness.h"
@@ -231,6 +233,32 @@ TEST(Search, ZoomsAboutTheFingersAndAHintZoomsOut)
     EXPECT_EQ(controller->Zoom(), 1);
     game.Wheel(20);
     EXPECT_TRUE(game.Win());
+}
+
+TEST(Search, TheZoomStepsSpeakOverThePictureAndLeaveTheListAndTheHintInView)
+{
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}})
+    {
+        PlayRun game(width, height, "de");
+        Profile::Data().Tutorial = int(TutorialName::HogTakeHint);
+        game.Select(Mode::Words);
+        game.OpenAndStart();
+        const Ref<GameHogLayout> layout = GameHogDialog::Instance->Layout;
+        for (const auto& [step, notches] : {std::pair{TutorialName::HogZoomIn, 4}, {TutorialName::HogZoomOut, -20}})
+        {
+            const auto running = TutorialDialog::Instance->RunningStep().As<TutorialSpotlight>();
+            ASSERT_TRUE(running && running->Owner()->Name == EnumName(step)) << width;
+            game.Settle();
+            const Rect bubble = running->BubbleRT->WorldRect();
+            for (const Node& control : {layout->WordPanel, layout->HintButton->Owner(), layout->ScorePanel})
+                EXPECT_TRUE(bubble.Intersection(control->WorldRect()).IsEmpty()) << width << " " << control->Name;
+            EXPECT_FALSE(running->Caption->IsClipped()) << width;
+            game.Move(0, {400, 400});
+            game.Wheel(float(notches));
+            game.Wait(2);
+        }
+        EXPECT_EQ(Profile::Data().Tutorial, int(TutorialName::HogZoomOut));
+    }
 }
 
 TEST(Search, InTheDarkOnlyATapInsideTheLightCounts)
