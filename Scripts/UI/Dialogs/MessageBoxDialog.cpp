@@ -11,7 +11,6 @@ namespace Lanternfold
 namespace
 {
 constexpr float OkCaptionMargin = 80;
-constexpr float MinOkWidth = 180;
 constexpr float MinMessageWidth = 424;
 constexpr float FixedMessageWidth = 800;
 constexpr float FixedMessageWidthWithIcon = 600;
@@ -36,8 +35,7 @@ void MessageBoxDialog::Show(std::string title, std::string ok, std::string messa
     Title->SetText(std::move(title));
     OkButton->SetActive(!ok.empty());
     OkCaption->SetText(std::move(ok));
-    OkButton->SetWidth(options.RedCancel ? _OkButtonSize
-                                         : std::max(OkCaption->Measure().x + OkCaptionMargin, MinOkWidth));
+    OkButton->SetWidth(options.RedCancel ? _OkButtonSize : OkCaption->Measure().x + OkCaptionMargin);
 
     Icon->Owner()->SetActive(bool(options.Icon));
     Icon->Picture = options.Icon;

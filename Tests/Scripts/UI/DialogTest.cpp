@@ -175,6 +175,26 @@ TEST_F(Dialogs, MessageBoxOpensOnlyWebLinksAndNoneInPlainText)
     EXPECT_EQ(Game.OpenedUrls(), Texts{"https://example.com/terms"});
 }
 
+TEST_F(Dialogs, MessageBoxSizesItsOkButtonByItsCaptionAndItsMessageByItsOptions)
+{
+    const float sceneWidth = Box->OkButton->Size().x;
+    const auto okWidth = [this](MessageBoxOptions options) {
+        Box->Show("", "OK", "Short", {}, options);
+        return Box->OkButton->Size().x;
+    };
+    const float plain = okWidth({});
+    EXPECT_FLOAT_EQ(plain, Box->OkCaption->Measure().x + 80);
+    EXPECT_FLOAT_EQ(okWidth({.RedCancel = true}), sceneWidth);
+
+    const auto messageWidth = [this](MessageBoxOptions options) {
+        Box->Show("", "OK", "Short", {}, options);
+        return Box->Message->Owner()->Size().x;
+    };
+    EXPECT_FLOAT_EQ(messageWidth({}), 424);
+    EXPECT_FLOAT_EQ(messageWidth({.FixedWidth = true}), 800);
+    EXPECT_FLOAT_EQ(messageWidth({.Icon = Kit::Icon("coin"), .FixedWidth = true}), 600);
+}
+
 TEST_F(Dialogs, TooltipGrowsAwayFromItsAnchorAndStaysOnScreen)
 {
     const Node target = Front->Owner()->AddChild("Target")->SetSize({100, 60});
