@@ -21,10 +21,22 @@ struct HttpRequest
     std::size_t MaxAnswerBytes = 16 << 20;
 };
 
+// Why no answer came.
+enum class NetworkFailure
+{
+    None,
+    BadAddress,
+    Unreachable,
+    TimedOut,
+    TooLarge,
+    Insecure,
+    Lost,
+};
+
 struct HttpResponse
 {
-    // Set when no answer came; any status that a server gave is not a network error.
-    std::string NetworkError;
+    // Any status that a server gave is an answer, not a failure.
+    NetworkFailure Failure = NetworkFailure::None;
     int Status = 0;
     std::string Body;
 };
@@ -37,5 +49,7 @@ public:
 
     // For a value in a path or a query.
     static std::string PercentEncode(std::string_view value);
+    // A failure in plain words, for the log.
+    static std::string_view Describe(NetworkFailure failure);
 };
 }

@@ -9,6 +9,37 @@
 
 namespace Lanternfold
 {
+namespace
+{
+NetworkFailure FailureOf(CURLcode result)
+{
+    switch (result)
+    {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return NetworkFailure::BadAddress;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return NetworkFailure::Unreachable;
+    case CURLE_OPERATION_TIMEDOUT:
+        return NetworkFailure::TimedOut;
+    case CURLE_WRITE_ERROR:
+    case CURLE_FILESIZE_EXCEEDED:
+        return NetworkFailure::TooLarge;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+        return NetworkFailure::Insecure;
+    default:
+        return NetworkFailure::Lost;
+    }
+}
+}
+
 struct CurlHttpClient::Transfer
 {
     HttpRequest Request;
@@ -29,16 +60,16 @@ struct CurlHttpClient::Transfer
         return count;
     }
 
-    void Fail(std::string reason)
+    void Fail(NetworkFailure failure)
     {
-        Response = {.NetworkError = std::move(reason)};
+        Response = {.Failure = failure};
         Done = true;
     }
 
     void Finish(CURLcode result)
     {
         if (result != CURLE_OK)
-            return Fail(result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result));
+            return Fail(FailureOf(result));
         long status = 0;
         curl_easy_getinfo(Handle.get(), CURLINFO_RESPONSE_CODE, &status);
         Response.Status = int(status);
@@ -91,7 +122,7 @@ void CurlHttpClient::Send(HttpRequest request, Callback<const HttpResponse&> ans
     });
     transfer.Configure();
     if (curl_multi_add_handle(_Multi.get(), transfer.Handle.get()) != CURLM_OK)
-        transfer.Fail("The request could not be started");
+        transfer.Fail(NetworkFailure::Unreachable);
 }
 
 int CurlHttpClient::PendingCount() const
@@ -122,7 +153,7 @@ void CurlHttpClient::Poll()
     {
         transfer.New = false;
         if (!transfer.Done && Clock::Current().Now() >= transfer.Deadline)
-            transfer.Fail("Request timeout");
+            transfer.Fail(NetworkFailure::TimedOut);
         if (transfer.Done)
             Application::Post(
                 [answered = transfer.Answered, response = std::move(transfer.Response)] { answered(response); });

@@ -101,16 +101,18 @@ void HelperManager::TickEnergy()
     ProfileData& data = Profile::Data();
     if (data.Energy >= data.EnergyMax())
         _EnergyTimer = 0;
-    else if (data.OneEnergyRecoveryTime > 0)
+    else
     {
-        for (_EnergyTimer += 1; _EnergyTimer >= data.OneEnergyRecoveryTime;)
+        // The second counts first, also when energy is free and the bar simply fills, quietly.
+        _EnergyTimer += 1;
+        if (data.OneEnergyRecoveryTime <= 0)
+            data.Energy = data.EnergyMax();
+        for (; data.OneEnergyRecoveryTime > 0 && _EnergyTimer >= data.OneEnergyRecoveryTime;)
         {
             _EnergyTimer -= data.OneEnergyRecoveryTime;
             Profile::EnergyIncrement(1, "");
         }
     }
-    else
-        data.Energy = data.EnergyMax();
 
     // Or the next catch-up would pay again for the time played.
     data.LastEnergyTime = Globals::GetGlobalTime() - _EnergyTimer;

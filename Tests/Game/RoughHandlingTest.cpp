@@ -92,7 +92,7 @@ void Mistreat(int episode, int turns)
         // There are no web services here, and sign-ins get cancelled: the game is right to say so.
         auto errors = run.TakeErrors();
         std::erase_if(errors, [](const std::string& error) {
-            return error.find("missing URL") != error.npos || error.starts_with("Can't login");
+            return error.find("not a web address") != error.npos || error.starts_with("Can't login");
         });
         ASSERT_EQ(errors, std::vector<std::string>());
     }

@@ -117,7 +117,7 @@ TEST(HttpClient, AnyStatusIsAnAnswer)
     const HttpResponse answer =
         Ask(run, {"POST", peer.Url + HttpClient::PercentEncode("a/b"), {{"x-key", "k"}}, "body"});
     server.join();
-    EXPECT_EQ(std::tie(answer.NetworkError, answer.Status, answer.Body), std::tuple("", 500, "no"));
+    EXPECT_EQ(std::tie(answer.Failure, answer.Status, answer.Body), std::tuple(NetworkFailure::None, 500, "no"));
     EXPECT_TRUE(peer.Received.starts_with("POST /a%2Fb "));
     EXPECT_NE(peer.Received.find("x-key: k\r\n"), std::string::npos);
 }
@@ -126,8 +126,12 @@ TEST(HttpClient, SilenceAndForeignSchemesAreNetworkErrors)
 {
     TestRun run;
     const Peer silent;
-    for (const std::string& url : {silent.Url, std::string("file:///etc/passwd"), std::string()})
-        EXPECT_NE(Ask(run, {.Url = url}).NetworkError, "") << url;
+    const std::pair<std::string, NetworkFailure> cases[] = {{silent.Url, NetworkFailure::TimedOut},
+                                                            {"file:///etc/passwd", NetworkFailure::BadAddress},
+                                                            {"", NetworkFailure::BadAddress},
+                                                            {"http://127.0.0.1:1/", NetworkFailure::Unreachable}};
+    for (const auto& [url, failure] : cases)
+        EXPECT_EQ(Ask(run, {.Url = url}).Failure, failure) << url;
 }
 }
 }

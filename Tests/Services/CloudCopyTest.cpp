@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 
+#include "Engine/Core/Files.h"
 #include "Engine/Serialization/Encoding.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Platform/GamesService.h"
@@ -9,9 +10,9 @@
 #include "Scripts/Services/Account/AvatarManager.h"
 #include "Scripts/Services/Account/ProfileManager.h"
 #include "Scripts/Services/Social/GPSAchievement.h"
+#include "Scripts/Services/Web/WebServicesManager.h"
 #include "Scripts/UI/Dialogs/MessageBoxDialog.h"
 
-#include <netinet/in.h>
 #include <unistd.h>
 
 namespace Lanternfold
@@ -91,12 +92,23 @@ TEST_F(CloudCopy, TravelsThroughTheRealProgram)
 {
     ServicesProgram program(Services.Folder / "real");
     UploadFromAnotherDevice(4321, Settings());
+    std::vector<std::string> secrets = {"local-account-owl"};
+    const Json written = Json::parse(Files::Read(program.Connection).value_or("{}"));
+    for (const auto& [name, service] : written.at("Services").items())
+        secrets.push_back(service.at("ApiKey"));
+    std::string log;
     {
         OnlineGame game;
+        // Even with every request written down.
+        WebServicesManager::LogEnabled = true;
+        Log::WrittenEvent.Add(&game, [&log](const LogLine& line) { log += line.Text + "\n"; });
         EXPECT_EQ(game.BindFacebook("owl"), "");
         EXPECT_TRUE(game.Tap(MessageBoxDialog::Instance->OkButton));
         EXPECT_TRUE(game.WaitUntil([] { return Profile::Coins() == 4321; }) && game.ReachLobby());
     }
+    EXPECT_THAT(log, testing::HasSubstr("Sending POST request"));
+    for (const std::string& secret : secrets)
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr(secret)));
     EXPECT_EQ(program.Stop(), 0);
     EXPECT_FALSE(std::filesystem::exists(program.Connection));
 }
@@ -138,13 +150,7 @@ TEST_F(CloudCopy, OneThatCannotBeReadIsNeitherLoadedNorOverwritten)
 
 TEST_F(CloudCopy, ASceneChangeEndsWhateverTheServiceDoes)
 {
-    // A port that accepts connections and never answers.
-    const int silent = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t length = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    ASSERT_TRUE(bind(silent, generic, length) == 0 && listen(silent, 8) == 0 &&
-                getsockname(silent, generic, &length) == 0);
+    const SilentServer silent;
     CannedServer broken, babbling;
     broken.Answer(500, R"({"message":"On fire"})");
     babbling.Answer(200, "\xff\xfe{{{");
@@ -153,12 +159,11 @@ TEST_F(CloudCopy, ASceneChangeEndsWhateverTheServiceDoes)
     OnlineGame game(Services.Deployment(), Services.Folder / "first");
     game.Away(3600);
     const std::string saved = game.SavedValue(Profile::Key);
-    const std::pair<std::string, const char*> cases[] = {
-        {"", "URL"},
-        {"http://127.0.0.1:1", "connect"},
-        {Format("http://127.0.0.1:{0}", ntohs(address.sin_port)), "timeout"},
-        {broken.BaseUri(), "On fire"},
-        {babbling.BaseUri(), "cannot be read"}};
+    const std::pair<std::string, const char*> cases[] = {{"", "not a web address"},
+                                                         {"http://127.0.0.1:1", "cannot be reached"},
+                                                         {silent.BaseUri(), "did not answer in time"},
+                                                         {broken.BaseUri(), "On fire"},
+                                                         {babbling.BaseUri(), "cannot be read"}};
     for (const auto& [baseUri, reason] : cases)
     {
         game.Deploy("Services.User.BaseUri", baseUri);
@@ -170,7 +175,6 @@ TEST_F(CloudCopy, ASceneChangeEndsWhateverTheServiceDoes)
         game.ExpectErrors(reason);
         EXPECT_EQ(game.SavedValue(Profile::Key), saved) << baseUri;
     }
-    close(silent);
 }
 
 TEST(Binding, AFailureHasATextAndLeavesAGuest)

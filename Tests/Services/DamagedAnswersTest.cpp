@@ -129,7 +129,7 @@ TEST_F(DamagedAnswers, TheLeaderboardComesToRest)
         const std::string spoiled = Spoil(answer, round);
         ASSERT_TRUE(ask()) << spoiled;
     }
-    Game.ExpectErrors("The answer cannot be read");
+    Game.ExpectErrors("The server's answer cannot be read");
 }
 
 TEST_F(DamagedAnswers, ASceneChangeEndsAndKeepsTheProgress)

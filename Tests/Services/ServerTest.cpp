@@ -25,6 +25,25 @@ TEST(Server, KeysArePrivateLastAndOpenOnlyTheirOwnService)
               perms::owner_read | perms::owner_write);
 }
 
+// A folder that others may look into already, as --data can name: what the services keep there is still the user's,
+// also a database that an earlier version left open to others.
+TEST(Server, KeepsItsFilesPrivateInAFolderThatIsNot)
+{
+    namespace fs = std::filesystem;
+    const LocalServices services;
+    const fs::path folder = services.Folder / "shared";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    for (int start = 0; start < 2; ++start)
+    {
+        const Services::Server server({.DataFolder = folder, .ContentFolder = DesktopPlatform::FindContent()});
+        for (const char* file : {"services.db", "keys.json"})
+            EXPECT_EQ(fs::status(folder / file).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+                << file << ", start " << start;
+        fs::permissions(folder / "services.db", fs::perms::others_read, fs::perm_options::add);
+    }
+}
+
 TEST(Server, ASignInAlwaysLeadsToItsOwnPlayer)
 {
     LocalServices services;

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +36,12 @@ void StartWithBareLobby()
         BuildTopBar(stage);
         BuildInviteFriends(stage.Popups);
     });
+}
+
+HarnessOptions WithBareLobby(HarnessOptions options)
+{
+    options.Start = StartWithBareLobby;
+    return options;
 }
 }
 
@@ -166,17 +173,41 @@ std::vector<CannedServer::Request> CannedServer::Requests() const
 
 Settings CannedServer::Deployment() const
 {
+    return ServicesAt(_BaseUri);
+}
+
+Settings ServicesAt(const std::string& baseUri)
+{
     Settings settings;
     for (const std::string name : ServiceNames)
     {
-        settings["Services." + name + ".BaseUri"] = _BaseUri;
+        settings["Services." + name + ".BaseUri"] = baseUri;
         settings["Services." + name + ".ApiKey"] = name + "-key";
     }
     return settings;
 }
 
+SilentServer::SilentServer() : _Socket(socket(AF_INET, SOCK_STREAM, 0))
+{
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_TRUE(bind(_Socket, generic, length) == 0 && listen(_Socket, 8) == 0 &&
+                getsockname(_Socket, generic, &length) == 0);
+    _BaseUri = Format("http://127.0.0.1:{0}", ntohs(address.sin_port));
+}
+
+SilentServer::~SilentServer()
+{
+    close(_Socket);
+}
+
 OnlineGame::OnlineGame(Settings deployment, std::filesystem::path dataFolder)
-    : TestRun({.DataFolder = std::move(dataFolder), .Deployment = std::move(deployment), .Start = StartWithBareLobby})
+    : OnlineGame(HarnessOptions{.DataFolder = std::move(dataFolder), .Deployment = std::move(deployment)})
+{
+}
+
+OnlineGame::OnlineGame(HarnessOptions options) : TestRun(WithBareLobby(std::move(options)))
 {
     EXPECT_TRUE(ReachLobby());
 }

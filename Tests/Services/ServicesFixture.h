@@ -90,11 +90,30 @@ private:
     std::jthread _Listener;
 };
 
+// Accepts connections and never answers.
+class SilentServer
+{
+public:
+    SilentServer();
+    ~SilentServer();
+
+    std::string BaseUri() const { return _BaseUri; }
+
+private:
+    int _Socket;
+    std::string _BaseUri;
+};
+
+// Every web service at one address.
+Settings ServicesAt(const std::string& baseUri);
+
 // The real game from its start, with a bare stage for a lobby, so that no story gets between a test and the services.
 class OnlineGame : public TestRun
 {
 public:
     explicit OnlineGame(Settings deployment = {}, std::filesystem::path dataFolder = {});
+    // Of another size or language; the options' start is replaced.
+    explicit OnlineGame(HarnessOptions options);
 
     void Relaunch();
     // Waits until the lobby is up and takes input.

@@ -19,17 +19,21 @@ ProductConfig FirstOf(ProductType type)
     return *std::ranges::find(DataBase::MetagameConfig().Products, type, &ProductConfig::ProductType);
 }
 
-// A store screen: it hears one answer, and grants the coins of the product that it asked for.
+// A store screen: it hears one answer, and grants what it asked for the way its screen does (by default the coins).
 struct WaitingScreen : Referable
 {
-    explicit WaitingScreen(const ProductConfig& product)
+    explicit WaitingScreen(const ProductConfig& product, std::function<void()> give = {})
     {
+        if (!give)
+            give = [product] {
+                Profile::ChangeCoins(product.GetResource(GameResourceType::Coin)->TotalCount(), "purchase", product.ID);
+            };
         UIManager::Block(true);
-        BillingManager::UI_PurchaseCompletedEvent.Add(this, [this, product](const std::string&, PurchaseState state) {
+        BillingManager::UI_PurchaseCompletedEvent.Add(this, [this, give](const std::string&, PurchaseState state) {
             Answers.push_back(state);
             UIManager::Unblock();
             if (state == PurchaseState::Purchased)
-                Profile::ChangeCoins(product.GetResource(GameResourceType::Coin)->TotalCount(), "purchase", product.ID);
+                give();
         });
         BillingManager::Instance->BuyItem(product.ID_Android);
     }
@@ -48,24 +52,49 @@ TEST(Store, PricesLoseOnlyEmptyDecimals)
 
 TEST(Store, AKillAtAnyMomentAfterPayingGivesTheGoodsOnce)
 {
-    for (int frames = 0; frames < 5; ++frames)
+    int coinsAfter = 0;
+    struct Case
     {
-        OnlineGame game;
-        const ProductConfig product = FirstOf(ProductType::Coin);
-        const int expected = Profile::Coins() + product.GetResource(GameResourceType::Coin)->TotalCount();
-        const WaitingScreen screen(product);
-        game.Step(2);
-        ASSERT_TRUE(game.Shows("Test store: no money is charged"));
-        game.FindControl("Buy")->Control->Get<Button>()->ClickedEvent.Raise();
-        game.Step(frames);
-
-        // The second start shows that the purchase was completed, not delivered for ever.
-        for (int start = 0; start < 2; ++start)
+        std::string ID;
+        // What its screen grants; none for a product that no screen sells.
+        std::function<void()> Give;
+        std::function<bool()> Owned;
+    };
+    const Case cases[] = {
+        {"coins_1", {}, [&] { return Profile::Coins() == coinsAfter; }},
+        {"extended_energy_bar", [] { Profile::SetExtendedEnergyBar(true); },
+         [] { return Profile::Data().ExtendedEnergyBar; }},
+        {MetagameConfig::SubscriptionID_Vip, [] { Profile::SetSubscriptionVip(true); },
+         [] { return Profile::Data().VipSubscription; }},
+        {MetagameConfig::SubscriptionID_EnergyStack, [] { Profile::SetSubscriptionEnergy(true); },
+         [] { return Profile::Data().EnergySubscription; }},
+        {"vip", nullptr, [] { return Profile::Data().VipProduct; }},
+    };
+    for (const Case& each : cases)
+        for (int frames = 0; frames < 5; ++frames)
         {
-            game.Relaunch();
-            EXPECT_EQ(Profile::Coins(), expected) << frames << " frames after paying";
+            OnlineGame game;
+            const ProductConfig product = *DataBase::MetagameConfig().GetProductConfig(each.ID);
+            if (product.ProductType == ProductType::Coin)
+                coinsAfter = Profile::Coins() + product.GetResource(GameResourceType::Coin)->TotalCount();
+            ASSERT_FALSE(each.Owned()) << each.ID;
+            std::optional<WaitingScreen> screen;
+            if (each.Give)
+                screen.emplace(product, each.Give);
+            else
+                Store::Current().Purchase(product.ID_Android);
+            game.Step(2);
+            ASSERT_TRUE(game.Shows("Test store: no money is charged"));
+            game.FindControl("Buy")->Control->Get<Button>()->ClickedEvent.Raise();
+            game.Step(frames);
+
+            // The second start shows that the purchase was completed, not delivered for ever.
+            for (int start = 0; start < 2; ++start)
+            {
+                game.Relaunch();
+                EXPECT_TRUE(each.Owned()) << each.ID << ", " << frames << " frames after paying";
+            }
         }
-    }
 }
 
 TEST(Store, EveryWayOfNotPayingIsOneFailure)

@@ -58,8 +58,7 @@ TEST(WebClient, EveryAnswerEndsInExactlyOneEvent)
     UserServiceApiProvider& user = *WebServicesManager::Instance->UserService;
     std::vector<std::string> heard;
     user.UserProgressTimestampReceivedEvent.Add([&](std::int64_t time) { heard.push_back("time " + ToText(time)); });
-    user.UserProgressTimestampErrorEvent.Add(
-        [&](const std::string& error) { heard.push_back("error " + error.substr(0, 25)); });
+    user.UserProgressTimestampErrorEvent.Add([&](const std::string& error) { heard.push_back("error " + error); });
 
     const std::tuple<int, const char*, const char*> cases[] = {
         {200, R"({"updatedAt":1772445600123})", "time 1772445600123"},
@@ -68,9 +67,9 @@ TEST(WebClient, EveryAnswerEndsInExactlyOneEvent)
         {500, R"({"errorCode":"X","message":"Broken"})", "error Broken"},
         {403, "Go away", "error Go away"},
         {400, "[1]", "error [1]"},
-        {200, "<html>", "error The answer cannot be read"},
-        {200, "null", "error The answer cannot be read"},
-        {200, R"({"updatedAt":"soon"})", "error The answer cannot be read"},
+        {200, "<html>", "error The server's answer cannot be read."},
+        {200, "null", "error The server's answer cannot be read."},
+        {200, R"({"updatedAt":"soon"})", "error The server's answer cannot be read."},
     };
     for (const auto& [status, body, expected] : cases)
     {
@@ -196,12 +195,15 @@ TEST(DeveloperConsole, EveryButtonIsAnsweredByTheLocalServices)
             {"Create guest", "Player data:"},
             {"Bind", "token from social network is required"}});
     ASSERT_TRUE(game.Choose("Get token") && game.Choose("fox"));
+    game.Step(3);
+    // The field shows the end of what it holds, as bullets.
+    EXPECT_TRUE(game.Shows("•••") && !game.Shows("account-fox"));
     expect({{"Bind", "Red Fox"},
             {"Log in social", "Red Fox"},
             {"Unbind", "Red Fox"},
             {"Log in social", "does not belong"},
             {"Log in by id", "Red Fox"}});
-    EXPECT_FALSE(game.Shows("local-account"));
+    EXPECT_FALSE(game.Shows("account-fox"));
     game.Choose("Save id");
 
     open("User data");

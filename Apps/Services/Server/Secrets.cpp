@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdlib>
+#include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -59,5 +61,18 @@ void WritePrivateFile(const std::filesystem::path& file, std::string_view text)
         throw std::system_error(reason, std::generic_category(), "Cannot write " + file.string());
     }
     std::filesystem::rename(draft, file);
+}
+
+const std::filesystem::path& MakePrivateFile(const std::filesystem::path& file)
+{
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot make " + file.string());
+    const bool narrowed = fchmod(descriptor, S_IRUSR | S_IWUSR) == 0;
+    const int reason = errno;
+    close(descriptor);
+    if (!narrowed)
+        throw std::system_error(reason, std::generic_category(), "Cannot make " + file.string() + " private");
+    return file;
 }
 }

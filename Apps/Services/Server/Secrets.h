@@ -16,4 +16,6 @@ std::string Digest(std::string_view secret);
 
 // Replaces the file in one step; only the user can read it.
 void WritePrivateFile(const std::filesystem::path& file, std::string_view text);
+// Makes the file, empty, if it is not there, and lets only the user read it, also when it was there already.
+const std::filesystem::path& MakePrivateFile(const std::filesystem::path& file);
 }

@@ -88,7 +88,8 @@ void Refuse(httplib::Response& response, const Refusal& refusal)
 struct Server::State
 {
     explicit State(ServerOptions options)
-        : Options(std::move(options)), Store(MakePrivateFolder(Options.DataFolder) / "services.db"),
+        : Options(std::move(options)),
+          Store(Secrets::MakePrivateFile(MakePrivateFolder(Options.DataFolder) / "services.db")),
           Catalogue(ReadJson(Options.ContentFolder / "Config/WebServices.json")),
           Accounts(ReadJson(Options.ContentFolder / "Config/LocalAccounts.json")), BaseUri(Listen(Http, Options.Port)),
           Users(Store, Accounts, BaseUri), Statistic(Store, Users, Catalogue.at("Metrics")),

@@ -18,6 +18,7 @@ constexpr float Width = 640;
 constexpr float Margin = 28;
 constexpr float InnerWidth = Width - 2 * Margin;
 constexpr float ButtonHeight = 68;
+constexpr float NoticePadding = 16;
 constexpr Color Paper = Color::Hex(0xF6F7F9);
 constexpr Color Plate = Color::Hex(0xE0E4EA);
 constexpr Color Ink = Color::Hex(0x1D232B);
@@ -84,9 +85,11 @@ Ref<StandInSheet> StandInSheet::Open(const std::string& name, Action dismissed)
     card->Add<LayoutGroup>(LayoutSettings{.Spacing = 16, .Padding = Margin, .FitHeight = true});
     AddParagraph(card, Text(name + "Title"), {.Font = "Bold", .Size = 32});
 
-    const Node notice = card->AddChild("Notice")->SetSize({InnerWidth, 64});
+    // The notice is what the sheet is for, so its plate grows with the text rather than the text shrinking.
+    const Node notice = card->AddChild("Notice")->SetWidth(InnerWidth);
     AddPlate(notice, NoticePlate);
-    AddLabel(notice, Text(name + "Notice"), {.Size = 22, .MinSize = 20});
+    notice->Add<LayoutGroup>(LayoutSettings{.Padding = {NoticePadding, 14}, .FitHeight = true});
+    AddParagraph(notice, Text(name + "Notice"), {.Size = 22})->Owner()->SetWidth(InnerWidth - 2 * NoticePadding);
 
     const Ref<StandInSheet> sheet = root->Add<StandInSheet>();
     sheet->_Dismissed = std::move(dismissed);

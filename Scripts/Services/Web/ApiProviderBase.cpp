@@ -1,7 +1,9 @@
 #include "Scripts/Services/Web/ApiProviderBase.h"
 
+#include "Engine/Core/Log.h"
 #include "Platform/Deployment.h"
 #include "Scripts/Services/Web/WebServicesExtensions.h"
+#include "Scripts/UI/Localization/Localization.h"
 
 namespace Lanternfold
 {
@@ -57,6 +59,12 @@ ApiProviderBase::Outcome ApiProviderBase::Expect(Event<>& success, ErrorEvent& e
 void ApiProviderBase::FireErrorEvent(const std::string& responseText, const ErrorEvent& error)
 {
     error.Raise(ErrorText(responseText));
+}
+
+std::string ApiProviderBase::UnreadableAnswer(const SerializationError& failure)
+{
+    Log::Warning("The answer cannot be read: {0}", failure.what());
+    return Localization::Get(StringName::NetworkUnreadable);
 }
 
 void ApiProviderBase::Send(HttpRequest request, Outcome outcome)

@@ -60,7 +60,7 @@ protected:
             }
             catch (const SerializationError& failure)
             {
-                return error.Raise(Format("The answer cannot be read: {0}", failure.what()));
+                return error.Raise(UnreadableAnswer(failure));
             }
             success(*record);
         };
@@ -75,6 +75,8 @@ protected:
 
     // Raises the error body's message, or the text as it came when it is no JSON object.
     static void FireErrorEvent(const std::string& responseText, const ErrorEvent& error);
+    // Logs why a body could not be read, and gives what the player is told instead.
+    static std::string UnreadableAnswer(const SerializationError& failure);
 
 private:
     void Send(HttpRequest request, Outcome outcome);

@@ -10,7 +10,7 @@ void PictureDownload::Start(const std::string& url, Callback<const PictureDownlo
     const HttpRequest request{
         .Url = url, .TimeoutSeconds = WebRequestHelper::TimeoutSeconds(), .MaxAnswerBytes = LargestPicture};
     HttpClient::Current().Send(request, [url, done](const HttpResponse& response) {
-        if (response.NetworkError.empty() && response.Status == 200 && !response.Body.empty())
+        if (response.Failure == NetworkFailure::None && response.Status == 200 && !response.Body.empty())
             done({true, Sprite::FromBytes(url, response.Body)});
         else
             done({});

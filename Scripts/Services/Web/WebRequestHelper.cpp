@@ -4,6 +4,7 @@
 #include "Engine/Serialization/Document.h"
 #include "Platform/Deployment.h"
 #include "Scripts/Services/Web/WebServicesManager.h"
+#include "Scripts/UI/Localization/Localization.h"
 
 namespace Lanternfold
 {
@@ -18,6 +19,28 @@ std::string WithoutToken(const std::string& requestText)
         if (field.Name == "token" && field.Kind != DocumentKind::Null)
             field.Text = "***";
     return WriteJson(body);
+}
+
+// What the player reads where a request failed, as the sign-in's error box.
+std::string FailureText(NetworkFailure failure)
+{
+    switch (failure)
+    {
+    case NetworkFailure::BadAddress:
+        return Localization::Get(StringName::NetworkBadAddress);
+    case NetworkFailure::TimedOut:
+        return Localization::Get(StringName::NetworkTimedOut);
+    case NetworkFailure::TooLarge:
+        return Localization::Get(StringName::NetworkTooLarge);
+    case NetworkFailure::Insecure:
+        return Localization::Get(StringName::NetworkInsecure);
+    case NetworkFailure::Lost:
+        return Localization::Get(StringName::NetworkLost);
+    case NetworkFailure::None:
+    case NetworkFailure::Unreachable:
+        break;
+    }
+    return Localization::Get(StringName::NetworkUnreachable);
 }
 }
 
@@ -48,11 +71,11 @@ void WebRequestHelper::Send(HttpRequest request, AnswerCallback onSuccess, Error
         Log::Info("Sending {0} request to {1}", request.Method, url);
 
     HttpClient::Current().Send(std::move(request), [url, onSuccess, onError](const HttpResponse& response) {
-        if (!response.NetworkError.empty())
+        if (response.Failure != NetworkFailure::None)
         {
             if (WebServicesManager::LogEnabled)
-                Log::Warning("Error sending request to {0}: {1}", url, response.NetworkError);
-            return onError(response.NetworkError);
+                Log::Warning("Error sending request to {0}: {1}", url, HttpClient::Describe(response.Failure));
+            return onError(FailureText(response.Failure));
         }
         if (WebServicesManager::LogEnabled)
             Log::Info("Received response from {0} with code {1} and data {2}", url, response.Status, response.Body);

@@ -60,6 +60,22 @@ TEST(GameClock, EnergyAndTimersStayRightAcrossPlayAbsenceAndRestart)
     expectAfter(2125);
 }
 
+TEST(GameClock, FreeEnergyFillsTheBarQuietlyAfterCountingTheSecond)
+{
+    DataRun run;
+    run.Wait(0.5);
+    Profile::Data().OneEnergyRecoveryTime = 0;
+    Profile::Data().Energy = 10;
+    int changes = 0;
+    const Referable listener;
+    Profile::EnergyChangedEvent.Add(&listener, [&](auto&&...) { ++changes; });
+    run.Wait(1);
+    EXPECT_EQ(std::tuple(Profile::Energy(), HelperManager::Instance->EnergyTimer(), changes),
+              std::tuple(Profile::Data().EnergyMax(), 1.0f, 0));
+    run.Wait(1);
+    EXPECT_EQ(HelperManager::Instance->EnergyTimer(), 0);
+}
+
 TEST(GameClock, AFullBarBanksNoTime)
 {
     DataRun run;

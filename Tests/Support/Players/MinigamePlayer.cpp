@@ -273,8 +273,10 @@ bool IsMoving(Node object)
 
 bool MinigamePlayer::Act(Harness& game)
 {
-    if (!Minigame::Instance || PauseDialog::Instance->IsVisible() || TopDialog::Instance->IsVisible())
+    if (!Minigame::Instance || TopDialog::Instance->IsVisible())
         return false;
+    if (PauseDialog::Instance->IsVisible())
+        return game.Tap(PauseDialog::Instance->Owner()->Find("Resume"));
 
     const Node table = Minigame::Instance->Owner();
     if (!UIManager::Blocked() && !MinigameDialog::Instance->Pause() && !IsMoving(table))
