@@ -151,8 +151,9 @@ void BuildLootboxAbout(Node parent)
 
     const auto column = Kit::Column(Kit::Box(body).Fill({276, 0, 0, 84}), 10);
     Kit::Text(column, StringName::GiftDescription);
-    const auto upper = Kit::Row(column, 8), lower = Kit::Row(column, 8);
-    for (const Node row : {upper, upper, upper, lower, lower})
+    dialog->Panel1 = Kit::Row(column, 8).Named("Panel1");
+    dialog->Panel2 = Kit::Row(column, 8).Named("Panel2");
+    for (const Node& row : {dialog->Panel1, dialog->Panel1, dialog->Panel2, dialog->Panel2, dialog->Panel2})
         dialog->Count.push_back(
             Kit::Text(Kit::Panel(row, Kit::Skin::Inset).Size(160, 66), {}, Kit::Outlined).FontSize(32).Fill(6));
 

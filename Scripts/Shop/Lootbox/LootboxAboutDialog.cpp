@@ -31,6 +31,7 @@ void LootboxAboutDialog::Show(const std::string& productID)
     ShowContents(id);
 }
 
+// The kinds a box holds take the boxes in order; three of them make a row of their own.
 void LootboxAboutDialog::ShowContents(const std::string& lootboxID)
 {
     const LootboxConfig* found = DataBase::MetagameConfig().GetLootboxConfig(lootboxID);
@@ -40,12 +41,22 @@ void LootboxAboutDialog::ShowContents(const std::string& lootboxID)
                                                     {UIOptions::EnergyTagBig, config.Energy},
                                                     {UIOptions::BurgerTagBig, config.FoodCount},
                                                     {UIOptions::HintTagBig, config.Hints}};
-    auto box = Count.begin();
+    const auto rowOf = [](const Ref<Label>& box) { return box->Owner()->Parent()->Parent(); };
+    const bool oneRow = config.GetResourceCount() == 3;
+    auto box =
+        oneRow ? std::ranges::find_if(Count, [&](const auto& each) { return rowOf(each) == Panel2; }) : Count.begin();
+    for (const Ref<Label>& each : Count)
+        each->Owner()->Parent()->SetActive(false);
     for (const auto& [tag, amount] : contents)
     {
-        (*box)->Owner()->Parent()->SetActive(amount > 0);
+        if (amount <= 0 || box == Count.end())
+            continue;
+        (*box)->Owner()->Parent()->SetActive(true);
         (*box++)->SetText(tag + ToText(amount));
     }
+    for (const Node& row : {Panel1, Panel2})
+        row->SetActive(std::ranges::any_of(
+            Count, [&](const auto& each) { return rowOf(each) == row && each->Owner()->Parent()->IsActiveSelf(); }));
 }
 
 void LootboxAboutDialog::OnBuy()

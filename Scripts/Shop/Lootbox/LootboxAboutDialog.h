@@ -13,7 +13,8 @@ class LootboxAboutDialog : public Singleton<LootboxAboutDialog, DialogAnimated>
 public:
     Ref<Label> Title;
     Ref<Label> Cost;
-    // A box for each kind of resource, with the label as its child.
+    // The two rows of boxes, and the boxes in reading order with the label as a box's child. The lower row holds three.
+    Node Panel1, Panel2;
     std::vector<Ref<Label>> Count;
     // A picture for each kind of lootbox, named by its id, and the titles that go with them.
     std::vector<Node> Lootboxes;

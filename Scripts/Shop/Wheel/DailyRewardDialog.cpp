@@ -75,13 +75,14 @@ void DailyRewardDialog::ShowArrow()
     ArrowAnim->PlayForward();
 }
 
+// The hint asks for a ticket as soon as the prize is taken, while the wheel turns over to the side that takes one.
 void DailyRewardDialog::ShowGold()
 {
     SetButtons(true);
-    if (_Gold)
-        ShowArrow();
-    else
-        StartRoutine(TurnOver(true, {this, &DailyRewardDialog::ShowArrow}));
+    const bool wasGold = std::exchange(_Gold, true);
+    ShowArrow();
+    if (!wasGold)
+        StartRoutine(TurnOver(true, {}));
 }
 
 Routine DailyRewardDialog::TurnOver(bool gold, Action then)

@@ -10,7 +10,10 @@
 #include "Scripts/Shop/Wheel/DailyRewardDialog.h"
 #include "Scripts/Shop/Wheel/TicketsShopDialog.h"
 #include "Scripts/Shop/Wheel/UIDailyRewardItem.h"
+#include "Scripts/Shop/Wheel/Wheel.h"
+#include "Scripts/UI/Localization/Localization.h"
 #include "Scripts/UI/TopBar/TopDialog.h"
+#include "Scripts/UI/UIOptions.h"
 #include "Tests/Support/Players/LobbyPlayer.h"
 #include "Tests/Support/Players/MinigamePlayer.h"
 #include "Tests/Support/StoreRun.h"
@@ -183,6 +186,23 @@ TEST(Wheel, PaysWhatItShowsOnBothSidesAndIgnoresTheBackKeyMeanwhile)
     game.PressBack();
     ASSERT_TRUE(game.Reach("Wheel"));
     EXPECT_TRUE(Profile::Data().DailyRewardPlayed);
+}
+
+TEST(Wheel, AsksForATicketWhileItTurnsOver)
+{
+    DailyRun game;
+    game.OpenWheel();
+    game.Click("Spin");
+    ASSERT_TRUE(game.WaitUntil([] { return DailyRewardAwardDialog::Instance->IsVisible(); }));
+    game.Settle();
+    ASSERT_TRUE(game.TapControl("FortuneWheelRewardClaim"));
+    const Ref<DailyRewardDialog> wheel = DailyRewardDialog::Instance;
+    ASSERT_TRUE(game.WaitUntil([&] { return wheel->Wheel->Anim->IsPlaying(); }));
+
+    EXPECT_EQ(wheel->ArrowAnim->AnimationState(), SimpleAnimationComponent::AnimState::Forward);
+    EXPECT_EQ(wheel->ArrowCaption->Text(),
+              Localization::Get(StringName::FortuneWheelSpinForCash, UIOptions::ColorStartTag,
+                                Localization::Get(StringName::Ticket), UIOptions::ColorEndTag));
 }
 
 TEST(Wheel, TicketsAreBoughtCancelledAndSpent)

@@ -151,6 +151,30 @@ TEST_F(StorePanels, ABoughtLootboxIsPreviewedAndOpenedWhateverTheBackKeySays)
     EXPECT_FALSE(UIManager::Blocked());
 }
 
+TEST_F(StorePanels, APreviewPutsThreeKindsInARowAndMoreInTwo)
+{
+    using Rows = std::map<std::string, std::vector<std::string>>;
+    // The words in each row of the preview's boxes, in reading order.
+    const auto rows = [&] {
+        Rows words;
+        for (const ScreenText& text : Game.Texts())
+            for (const std::string row : {"Panel1", "Panel2"})
+                if (text.Path.find("LootboxAboutDialog/") != std::string::npos &&
+                    text.Path.find("/" + row + "/") != std::string::npos)
+                    words[row].push_back(text.Text);
+        return words;
+    };
+    Open(Panel::Shop);
+    ShopPanel::Instance->ScrollToEnd();
+
+    Game.Click("lootbox_silver");
+    EXPECT_EQ(rows(), (Rows{{"Panel2", {"150", "20", "1"}}}));
+    Game.PressBack();
+
+    Game.Click("lootbox_gold");
+    EXPECT_EQ(rows(), (Rows{{"Panel1", {"500", "15"}}, {"Panel2", {"50", "2", "2"}}}));
+}
+
 TEST_F(StorePanels, ALootboxShowsAndCountsOnlyWhatItHolds)
 {
     int hidden = 0;
