@@ -66,7 +66,7 @@ TEST(Lobby, HammeringTapsKeysAndWindowsNeverLeavesInputBlocked)
         }
     }
     auto errors = game.TakeErrors();
-    std::erase_if(errors, [](const std::string& error) { return error.find("missing URL") != error.npos; });
+    std::erase_if(errors, [](const std::string& error) { return error.find("not a web address") != error.npos; });
     EXPECT_EQ(errors, std::vector<std::string>());
 }
 }
