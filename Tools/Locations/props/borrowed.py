@@ -36,7 +36,6 @@ blender kitchenblender .36 stand 0 0 0 kitchen
 knife kitchenKnife .3 hang 0 0 0 kitchen sea wild
 cooking_pot largePan .28 stand 0 0 0 kitchen wild
 lipstick lipStick .12 stand 0 0 0 wear stage
-radio radio .3 stand 0 0 0 music home sea tool
 football ballonFoot .22 stand 0 0 0 sport street wild
 snowman bonecoDeNeve .24 stand 0 0 0 toy
 chessboard chessboard .34 stand 0 0 0 home antique office
@@ -87,6 +86,10 @@ for name, source, size, pose, x, y, z, *themes in map(str.split, TABLE.strip().s
     findable(' '.join(themes), float(size), pose, name)(
         lambda source=source, turns=(x, y, z): model(source).rot(*map(float, turns))
     )
+findable('music home sea tool', 0.3, 'stand', 'radio')(
+    # without the maker's name raised on its front: the one part that lies flat there and is under a centimetre tall
+    lambda: Shape([p for p in model('radio').parts if np.ptp(p.points[:, 1]) > 0.005 or np.ptp(p.points[:, 2]) > 0.01])
+)
 findable('kitchen', 0.36, 'hang', 'ladle')(lambda: model('kitchen_tool2').paint(COPPER))
 findable('kitchen', 0.36, 'hang', 'spatula')(lambda: model('kitchen_tool3').paint(SILVER))
 

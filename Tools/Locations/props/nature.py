@@ -64,8 +64,8 @@ def bare_tree(height=5, seed=0, girth=0.035, depth=5, lean=0.35, material=BARK('
                 [start, middle, end],
                 (radius * (1.5 if level == depth else 1), radius * 0.85, radius * 0.7),
                 material,
-                level > 2,
-                4 + 2 * level,
+                level > 1,
+                6 + 2 * level,
             )
         )
         for k in range(3 if level else 0):

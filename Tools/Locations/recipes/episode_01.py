@@ -84,7 +84,7 @@ def boat(s):
     s.put(wall_shelf(0.8, 'tins', DRIFTWOOD), -0.2, 0.2, z=0.85)
     s.put(cyl(0.09, 5, OAK) + rod((0, 0, 2), (0.3, -2.8, 2.7), 0.05, OAK), 0.85, 0.9, role='bare')
     for x, y in ((2.1, -1.2), (2, 0.3), (1.4, 2.2), (-2.1, -1)):
-        s.put(rod((0.85, 0.9, 4.6), (x, y, 0.7), 0.012, ROPE), role='soft')
+        s.put(rod((0.85, 0.9, 4.6), (x, y, 0.7), 0.012, ROPE), role='bare')
     s.put(fishing_net(2.2, 1.5), 0.9, -0.25, 96, 2.26, tilt=(0, 14), role='soft')
     s.put(storm_lantern(3.2), 0.4, -0.15, z=1.62)
     s.put(beam((0.3, 0.2, 2.02), (0.4, -0.2, 2.02), 0.03, IRON))

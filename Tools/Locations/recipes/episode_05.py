@@ -77,7 +77,7 @@ def evidences(s):
     s.put(carton(0.55, 0.42, 0.36) + carton(0.5, 0.4, 0.32).turn(12).at(z=0.365), -0.95, -0.95, -10)
     s.put(strip_light(3, '#f0f0d8', 0.25), -0.3, -1.4, 0, 2.8)
     s.put(pipe([(-2.9, -0.7, 2.6), (2.9, -0.7, 2.6)], 0.06))
-    s.clutter('boxes files papers packets jars', 60)
+    s.clutter('boxes files papers packets jars', 38)
 
 
 @location('office antique music toy', 'tweed_jacket cartridge_case green_book')

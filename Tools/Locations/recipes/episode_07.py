@@ -24,7 +24,7 @@ def crashed_car(s):
     )
     s.put(saloon + ball(0.09, glow('#fff0c8', 30)).at(0.62, -1.93, 0.7), 0.2, 0.65, -58, 0.02, tilt=(0, 3))
     s.lamp(-1.25, -1.0, 0.72, '#fff0c8', 5, at=(-4, -2.8, 0.3), cone=35, haze=9)
-    s.put(bare_tree(8, 2, 0.036), -1.85, -0.3, role='wall')
+    s.put(bare_tree(8, 6, 0.036), -1.85, -0.3, role='wall')
     s.put(
         (
             box(0.8, 0.55, 0.16, LEATHER('#8c5c30'), 0.02)

@@ -116,24 +116,28 @@ def bedroom(s):
     s.clutter('volumes cosmetics papers', 24)
 
 
-def mosaic(subject, width, height, tile=0.036):
-    """A thing's likeness in small tiles, on blue, inside a gold arch."""
+def mosaic(subject, width, height, tile=0.027):
+    """A thing's likeness in small hand-set tiles of four shades, on blue, inside a gold arch."""
     rows = int(height / tile)
     pixels, rng, tiles = np.asarray(studio.picture(subject, rows - 6, 5, 0))[::-1], chance(1), []
+    shades = ('#6c6a60', '#9a968a', '#c4c0b0', '#ece8d8')
+    steps = np.quantile(pixels[..., 0][pixels[..., 3] > 128], (0.2, 0.45, 0.75))  # its own darks and lights
     for i, k in itertools.product(range(-rows // 2, rows // 2), range(rows)):
         inside = min(width / 2 - math.hypot(i * tile, max(0, k * tile - height + width / 2)), (k + 0.5) * tile)
         red, _, _, alpha = pixels[k - 3, i + rows // 2 - 3] if 3 <= k < rows - 3 and abs(i) < rows // 2 - 3 else (0,) * 4
         colours = (
-            ('#c8a440',)
+            ('#c8a440', '#b08c34')
             if inside < tile * 1.5
-            else ('#203c7c', '#2c5898')
+            else ('#1c3474', '#24488c', '#2c5898')
             if alpha < 128
-            else ('#e8e4d4',)
-            if red > 160
-            else ('#a8a494',)
+            else (shades[np.searchsorted(steps, red)],)
         )
         if inside > 0:
-            tiles.append(box(tile * 0.9, 0.01, tile * 0.9, CHINA(rng.choice(colours), grime=0.5)).at(i * tile, -0.005, k * tile))
+            tiles.append(
+                box(tile * rng.uniform(0.84, 0.9), 0.01, tile * rng.uniform(0.84, 0.9), CHINA(rng.choice(colours), grime=0.5))
+                .rot(y=rng.normal(0, 4))
+                .at(i * tile + rng.normal(0, tile * 0.025), -0.005, k * tile + rng.normal(0, tile * 0.025))
+            )
     return join(tiles)
 
 

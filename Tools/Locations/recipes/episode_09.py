@@ -23,7 +23,7 @@ def shop_front(width, paint, glow_colour, wares, cloth, seed):
 @location('street food wear sport', 'spider satchel license_plate')
 def videcam(s):
     s.camera((0.1, -5.2, 2.05), (0, 0, 1.05))
-    s.mood('storm', zenith='#141c38', horizon='#3c4870', ambient='#6c88c0', fog=0.03, key=0.072)
+    s.mood('storm', zenith='#141c38', horizon='#3c4870', ambient='#6c88c0', fog=0.03, key=0.064)
     ground(s, ASPHALT(rough=0.18), 0.002)
     s.sun((-0.4, -0.3, 1), power=0.3, radius=0.2)
     upper = [(x, 3.4, 0.8, 1.2, x % 3 == 0) for x in (-1, 1)]
@@ -59,6 +59,7 @@ def videcam(s):
         0.85,
         -0.75,
         z=0.12,
+        role='bare',
     )
     s.put(model('kator/scooter').rot(y=72).grounded(), -2.1, -1.2, 100, 0.02, 0.9)
     s.put(thing('traffic_cone').shape.scale(1.4).row(2, 0.9, 0.3), 1.9, -1.75, role='bare')
@@ -74,7 +75,7 @@ def videcam(s):
         role='bare',
     )
     s.strew(fallen_leaves(), 40, (-3, -2.6, 3, 1), below=0.2)
-    s.clutter('litter boxes papers bottles notices', 40)
+    s.clutter('litter boxes papers bottles notices', 28)
 
 
 @location('tool street toy sport', 'glass_shards cigarette_butt whiskey')

@@ -91,7 +91,7 @@ def pantry(s):
     s.camera((0.15, -3.6, 1.7), (0, 0, 1.05), 76)
     s.mood('cellar', ambient='#8098a8', key=0.078, level=0.18)
     r = Room(s, 3.7, 5, 2.7, flaking('#b8a884'), checker('#8c8468', '#5c6454', 1.8), trim=None, dado=(flaking('#6c7c8c'), 1.1))
-    steel = rusty('#98a098')
+    steel = PAINT('#5c6a66', grime=0.7)
     r.stand('back', shelves(1.55, 2.3, 'linen linen boxes medicines', steel, 0.42, back=False, seed=21, fullness=0.62), -0.95)
     r.stand('back', shelves(1.15, 2.3, 'medicines bottles jars', steel, 0.42, back=False, seed=22, fullness=0.6), 1.15)
     r.stand('left', shelves(1.6, 2.3, 'boxes boxes linen', steel, 0.42, back=False, seed=23), -1.35)
@@ -105,7 +105,7 @@ def pantry(s):
     s.put(sack(3, '#b8b8a8'), -0.2, -0.7)
     s.put(bare_bulb(0.42, 2.4), 0.1, -1.3, z=2.7)
     s.put(cobweb(0.5), -1.7, -0.48, z=2.25, role='soft')
-    s.clutter('medicines linen boxes tins litter', 45)
+    s.clutter('medicines linen boxes tins litter', 32)
 
 
 @location('lab office wear toy', 'framed_photograph keyboard smartphone badge')

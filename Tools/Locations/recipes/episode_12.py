@@ -67,7 +67,7 @@ def attic(s):
             ring(0.4, 0.045, DRIFTWOOD)
             + box(0.8, 0.025, 0.03, DRIFTWOOD)
             + box(0.025, 0.8, 0.03, DRIFTWOOD)
-            + disc(0.4, glow('#88b0e8', 1.5, 'plaster'))
+            + disc(0.4, glow('#3c5888', 1.1, 'plaster'))
         ).upright(),
         -0.2,
         -0.02,
@@ -88,7 +88,7 @@ def attic(s):
                 bill(0.15, 0.19, 'photograph:' + ('male02', 'female03', 'male03', '')[k % 4]).at(*p).at(z=-0.1)
                 for k, p in enumerate(line)
             ),
-            role='soft',
+            role='bare',
         )
     s.put(bare_bulb(0.45, 1.7, '#ff3828'), 1, -1.5, z=2.45)
     s.put(trunk(1.1) + trunk(0.8, LEATHER('#385048'), 0.42, 0.34).turn(7).at(z=0.49), -1.6, -0.5, 8)

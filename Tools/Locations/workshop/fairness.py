@@ -30,6 +30,8 @@ def check(location, items, contrasts, everyday):
         other = owners[item.y, item.x].max(initial=-1)
         if not fault and other >= 0:
             fault = f'overlaps "{items[other].name}"'
+        if not fault and item.contact:
+            fault = item.contact
         if not fault and contrasts[item.name] < MIN_CONTRAST:
             fault = 'cannot be told from its background'
         if fault:

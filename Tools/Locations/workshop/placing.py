@@ -31,6 +31,32 @@ def _probes():
 
 PROBES = _probes()
 FEET = np.array([(x, y, 0) for x in (-0.36, 0, 0.36) for y in (-0.36, 0, 0.36)])
+_STEPS = np.linspace(-0.5, 0.5, 9)
+BACK = np.array([(x, y, 0) for x in _STEPS for y in _STEPS])  # under a hung thing: flat wall
+RIM = np.array([p for t in _STEPS for p in ((t, -0.54, 0), (t, 0.54, 0), (-0.54, t, 0), (0.54, t, 0))])  # no gap past its sides
+# Behind a leaning thing: where its top touches the wall, and lower down, where the wall must go on behind it.
+TOP = np.array([(x, y, 0) for y in (0.38, 0.1, -0.2) for x in _STEPS * 0.9])
+INNER = np.array([0.02, 0.02, 0.03])  # a thing's box less these shares of its sides: what is there, runs through it
+
+
+def _extent(body):
+    shape, basis, origin = body
+    corners = np.array(list(itertools.product(*np.transpose(shape.bounds)))) @ basis.T + origin
+    return corners.min(0), corners.max(0)
+
+
+def _triangles_meet_box(triangles, half):
+    """For triangles (n, 3, 3) in the frame of a box centred on the origin with half sides `half`, which meet the box."""
+    edges = np.roll(triangles, -1, 1) - triangles
+    apart = (triangles.min(1) > half).any(1) | (triangles.max(1) < -half).any(1)
+    normal = np.cross(edges[:, 0], edges[:, 1])
+    apart |= abs((normal * triangles[:, 0]).sum(1)) > abs(normal) @ half
+    for axis in np.eye(3):
+        across = np.cross(axis, edges)  # (n, 3 edges, 3)
+        reach = abs(across) @ half
+        spans = np.einsum('nev,nkv->nek', across, triangles)
+        apart |= ((spans.min(2) > reach) | (spans.max(2) < -reach)).any(1)
+    return ~apart
 
 
 @dataclass
@@ -44,6 +70,8 @@ class Item:
     y: np.ndarray
     distances: np.ndarray
     visible: float = 1
+    body: int = -1  # its place among the set's bodies
+    contact: str = None  # what is wrong with what holds it or with what passes through it
 
     @property
     def corners(self):
@@ -54,6 +82,7 @@ class Placer:
     def __init__(self, scene):
         self.scene, self.lens, self.rng = scene, scene.lens, np.random.default_rng(scene.rng.integers(1 << 30))
         self.items, self.unasked, self.hung = [], [], 0
+        self.extents, self.triangles = [], {}  # of the set's bodies, as `pierced` needs them
         self.taken = np.zeros((720, 1280), bool)
         x, y = (grid.ravel() for grid in np.meshgrid(np.arange(2, 1280, 5), np.arange(2, 720, 4)))
         rays = self.lens.rays(x, y)
@@ -100,8 +129,99 @@ class Placer:
     def _hang(self, spot, size, scale):
         normal, point = self.normals[spot], self.points[spot]
         basis = self._against(normal) @ rotation(z=self.rng.uniform(-7, 7)) * scale
-        if 2.4 > point[2] > 0.55 and self._is_held(FEET * size * 1.3 @ basis.T + point, -normal, 0.02):
+        if 2.4 > point[2] > 0.55 and not self.wall_fault(size, basis, point + normal * 0.004):
             return basis, point + normal * 0.004
+
+    def _panes(self, starts, direction, distances):
+        """Which rays met a window pane, a screen or a lamp where they stopped."""
+        panes = self.scene.glazing.cast(starts, direction)[0]
+        return (panes < distances + 0.006) & (panes < 50)
+
+    def _set_without(self, own, low, high):
+        """The bodies near a box but body `own`, and their indices among all bodies."""
+        near = [i for i in self._bodies_near(low, high) if i != own]
+        layer = tracer.Layer()
+        for i in near:
+            layer.add(*self.scene.bodies[i])
+        return layer, np.array(near + [len(self.scene.roles)], int)
+
+    def wall_fault(self, size, basis, origin, own=-1):
+        """What is wrong with the wall behind a thing hung or leant against one, or None. A wall holds a hung thing
+        only if its whole back lies flat on it with no gap past its sides, and a leaning one only if it goes on behind
+        the thing across its width and down its height: nothing hangs or leans on a window, over the edge of a board or
+        on the bars of a grille. `own` is the thing's own body, if it takes up room already."""
+        normal = unit(basis[:, 2])
+        if abs(normal[2]) > 0.6:
+            return None  # it lies on something
+        hung = abs(normal[2]) < 0.15
+        if not hung:
+            normal = unit(normal * (1, 1, 0))
+        touches = (np.vstack([BACK, RIM]) if hung else TOP) * size @ basis.T + origin + normal * 0.01
+        solids, index = self.scene.solids, None
+        if own >= 0:
+            solids, index = self._set_without(own, touches.min(0) - 0.3, touches.max(0) + 0.3)
+        distances, normals, hit = solids.cast(touches, -normal)
+        roles = np.array(self.scene.roles + ['bare'])[hit if index is None else index[hit]]
+        if self._panes(touches, -normal, distances).any():
+            return 'hangs on a window' if hung else 'leans on a window'
+        if hung:
+            # Past its sides and top the wall goes on, though perhaps a step back; below it may stand on something.
+            reach = np.r_[np.full(len(BACK), 0.035), np.where(RIM[:, 1] < -0.5, 0.26, 0.06)]
+            held = (distances < reach) & (np.isin(roles, ('wall', 'solid')) | (np.arange(len(touches)) >= len(BACK)))
+        else:
+            gap = 0.07 + 0.32 * size[1] * np.linalg.norm(basis[:, 1]) * (0.38 - TOP[:, 1])
+            held = ~np.isin(roles, ('item', 'bare')) & (distances < gap) & (abs(normals[:, 2]) < 0.3)
+        if not held.all():
+            return 'hangs over the edge of its wall' if hung else 'leans on no wall as wide as itself'
+        return None
+
+    def _bodies_near(self, low, high):
+        self.extents += [_extent(body) for body in self.scene.bodies[len(self.extents) :]]
+        return [i for i, (a, b) in enumerate(self.extents) if (a < high).all() and (b > low).all()]
+
+    def _world_triangles(self, index):
+        cache = self.triangles
+        if index not in cache:
+            shape, basis, origin = self.scene.bodies[index]
+            triangles = (np.concatenate([p.points[p.triangles] for p in shape.parts]) @ basis.T + origin).astype(np.float32)
+            cache[index] = triangles, triangles.min(1), triangles.max(1)
+        return cache[index]
+
+    @staticmethod
+    def _inside(shape, basis):
+        """The inside of a thing's box, in its own frame: its centre, half sides, and the box's corners in the set."""
+        low, high = shape.bounds
+        scale = np.linalg.norm(basis, axis=0)
+        margin = np.maximum(INNER * (high - low), 0.004 / scale)
+        margin[2] = max(margin[2], (min(0.012, (high - low)[2] * scale[2] * 0.4) + 0.002) / scale[2])
+        inner_low, inner_high = low + margin, high - margin
+        thin = inner_low >= inner_high
+        inner_low[thin] = inner_high[thin] = ((low + high) / 2)[thin]
+        centre, half = (inner_low + inner_high) / 2, np.maximum((inner_high - inner_low) / 2, 0.0005 / scale)
+        return centre, half, np.array(list(itertools.product(*zip(centre - half, centre + half)))) @ basis.T
+
+    @staticmethod
+    def _meet(triangles, lows, highs, shape, basis, origin):
+        """Whether any of these triangles of the set (with their lowest and highest corners) run through the inside of a thing."""
+        centre, half, corners = Placer._inside(shape, basis)
+        low, high = (corners + origin).min(0), (corners + origin).max(0)
+        near = (lows < high).all(1) & (highs > low).all(1)
+        return near.any() and _triangles_meet_box((triangles[near] - origin) @ np.linalg.inv(basis).T - centre, half).any()
+
+    def pierced(self, shape, basis, origin, own=-1):
+        """The index of a body that runs through the inside of a thing's box, or None: a rope, a rail or a glazing bar
+        that slips between the probes of `_is_free`, or a piece of furniture that it was pushed into."""
+        corners = self._inside(shape, basis)[2] + origin
+        for index in self._bodies_near(corners.min(0), corners.max(0)):
+            if index != own and self._meet(*self._world_triangles(index), shape, basis, origin):
+                return index
+        return None
+
+    def _runs_through_an_item(self, shape, basis, origin):
+        """Whether a thing would run through an item that lies already."""
+        triangles = (np.concatenate([p.points[p.triangles] for p in shape.parts]) @ basis.T + origin).astype(np.float32)
+        lows, highs = triangles.min(1), triangles.max(1)
+        return any(self._meet(triangles, lows, highs, item.thing.shape, item.basis, item.origin) for item in self.items)
 
     def _lean(self, spot, size, scale):
         point, length = self.points[spot], size[1] * scale
@@ -117,8 +237,11 @@ class Placer:
         normal = unit(normal * (1, 1, 0))
         basis = self._against(normal) @ rotation(x=-17) * scale
         foot = point + away * distance + normal * (length * 0.29 + 0.004)
-        if self._is_held(foot + np.outer((-0.3, 0.3), basis[:, 0] * size[0]), -UP, 0.01):
-            return basis, foot + basis[:, 1] * size[1] / 2
+        origin = foot + basis[:, 1] * size[1] / 2
+        if self._is_held(foot + np.outer((-0.3, 0.3), basis[:, 0] * size[0]), -UP, 0.01) and not self.wall_fault(
+            size, basis, origin
+        ):
+            return basis, origin
 
     def _pose(self, spot, thing, scale):
         size = thing.shape.size
@@ -134,7 +257,9 @@ class Placer:
                     pose = pose if self._is_held(FEET * size @ pose[0].T + pose[1], -UP, 0.012) else None
         else:
             pose = self._rest(spot, size, scale, 35)
-        return pose if pose and self._is_free(size, *pose) else None
+        if pose and self._is_free(size, *pose) and self.pierced(thing.shape, *pose) is None:
+            return None if self._runs_through_an_item(thing.shape, *pose) else pose
+        return None
 
     def _sight(self, name, thing, basis, origin):
         layer = tracer.Layer().add(thing.shape, basis, origin)
@@ -156,6 +281,7 @@ class Placer:
         self._reserve(item)
 
     def _reserve(self, item):
+        item.body = len(self.scene.bodies)
         self.scene.occupy(item.thing.shape, item.basis, item.origin, 'item')
         if len(item.x):
             self.taken[max(item.y.min() - 6, 0) : item.y.max() + 7, max(item.x.min() - 6, 0) : item.x.max() + 7] = True
@@ -276,7 +402,13 @@ class Placer:
                     if self.wall[spot]
                     else self._rest(spot, size, scale, 180 if thing.is_flat else 50)
                 )
-                if pose and self._is_free(size, *pose) and not self._hides_an_item(thing.shape, *pose):
+                if (
+                    pose
+                    and self._is_free(size, *pose)
+                    and self.pierced(thing.shape, *pose) is None
+                    and not self._runs_through_an_item(thing.shape, *pose)
+                    and not self._hides_an_item(thing.shape, *pose)
+                ):
                     self.scene.add(thing.shape, *pose, tint=(self.rng.uniform(0.55, 0.95),) * 3)
                     resting *= 1 - 0.75 * np.exp(-((self.points - pose[1]) ** 2).sum(1) / 0.12)
                     break
@@ -292,3 +424,13 @@ class Placer:
     def measure(self):
         for item in self.items:
             item.visible = self._share_seen(item, self.scene.scenery)
+            item.contact = (
+                self.wall_fault(item.thing.shape.size, item.basis, item.origin, item.body) if item.thing.is_flat else None
+            )
+            through = self.pierced(item.thing.shape, item.basis, item.origin, item.body)
+            if not item.contact and through is not None:
+                other = next((i.name for i in self.items if i.body == through), None)
+                names = sorted(self.scene.bodies[through][0].names)
+                item.contact = (
+                    f'is run through by "{other}"' if other else f'is run through by a piece of the set {names or ""}'.strip()
+                )

@@ -10,7 +10,7 @@ from . import catalogue, tracer
 from .library import entries, model
 from .lights import MOODS, MOON, Light, light
 from .materials import rgb
-from .shapes import rotation, unit
+from .shapes import Shape, rotation, unit
 
 # Things may rest on a 'solid' piece, and also hang from a 'wall'; they keep off a 'bare' one and pass through a 'soft' one.
 Piece = namedtuple('Piece', 'shape basis origin role')
@@ -21,6 +21,13 @@ def shape_of(what):
     if not isinstance(what, str):
         return what
     return model(what) if what in entries() else catalogue.thing(what).shape
+
+
+def panes(shape):
+    """The glass, lit windows and other glowing faces of a shape."""
+    if not hasattr(shape, 'panes'):
+        shape.panes = Shape([p for p in shape.parts if p.material.clear > 0.3 or p.material.shadowless])
+    return shape.panes
 
 
 class Camera:
@@ -45,7 +52,8 @@ class Scene:
         self.name, self.rng = name, np.random.default_rng(zlib.crc32(name.encode()))
         self.pieces, self.lights, self.names = [], [], set()
         self.scenery = tracer.Layer()  # all that is drawn
-        self.solids, self.roles = tracer.Layer(), []  # all that takes up room, items too
+        self.solids, self.roles, self.bodies = tracer.Layer(), [], []  # all that takes up room, items too
+        self.glazing = tracer.Layer()  # the window panes, lit windows, screens and lamps among them: nothing hangs there
         self.fixed, self.litter, self.finishers = {}, [], []
         self.changes, self.decoration = [], []
         self.lens, self.atmosphere = None, MOODS['lamplight']
@@ -79,6 +87,9 @@ class Scene:
     def occupy(self, shape, basis, origin, role):
         self.solids.add(shape, basis, origin)
         self.roles.append(role)
+        self.bodies.append((shape, basis, np.asarray(origin, float)))
+        if role != 'item' and panes(shape).parts:
+            self.glazing.add(panes(shape), basis, origin)
 
     def put(self, what, x=0, y=0, turn=0, z=0, scale=1, tilt=(0, 0), tint='#fff', role='solid'):
         basis = rotation(*tilt, turn) * scale
