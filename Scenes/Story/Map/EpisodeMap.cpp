@@ -174,9 +174,9 @@ void BuildMenu(Ref<EpisodeMapDialog> map, Node offers)
 {
     constexpr float Aside = SideColumnWidth + 40;
     const auto tray = Kit::Panel(map->Owner(), Kit::Skin::Plate).Named("MenuPanel");
-    tray.Dock(Anchor::Right, SideColumnWidth + 40, {0, Kit::TopBarHeight - 10, -24, BottomHeight - 8})->RaycastTarget =
+    tray.Dock(Anchor::Right, SideColumnWidth + 40, {0, Kit::TopBarHeight - 10, -24, BottomHeight - 14})->RaycastTarget =
         true;
-    const auto menu = Kit::Column(tray, 0).Fill({14, 10, 26, 14});
+    const auto menu = Kit::Column(tray, 0).Fill({14, 22, 26, 10});
     map->AchievementsButton = NewsButton(map, menu, Kit::Icon("trophy"), MapWords("AchievementTitle"),
                                          &EpisodeMapDialog::OnAchievments, SideColumnWidth);
     map->CollectionButton = NewsButton(map, menu, Kit::Icon("card"), MapWords("CollectionTitle"),

@@ -132,6 +132,20 @@ TEST(Map, OffersTakeTurnsOnceASession)
     EXPECT_EQ(Profile::Data().LobbyPopupIndex, 1);
 }
 
+TEST(Map, TheMenusNewsIsNotHiddenByTheTopBar)
+{
+    MapRun run;
+    run.OpenMap(3);
+    const EpisodeMapDialog& map = *EpisodeMapDialog::Instance;
+    const std::array news{map.AchievementsButton, map.CollectionButton, map.InventoryButton, map.MostWantedButton};
+    for (const auto& button : news)
+        button->Setup(true);
+    run.Click("EpisodeMapDialog/Menu");
+    const float barBottom = TopDialog::Instance->Owner()->Find("Strip")->WorldRect().Min.y;
+    for (const auto& button : news)
+        EXPECT_LT(button->Panel->WorldRect().Max.y, barBottom) << button->Owner()->Name;
+}
+
 TEST(Map, TheBackKeyAsksBeforeLeaving)
 {
     MapRun run;

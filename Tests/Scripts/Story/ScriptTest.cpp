@@ -4,6 +4,7 @@
 #include "Scripts/Story/Map/EpisodeMapDialog.h"
 #include "Scripts/UI/Dialogs/MessageBoxDialog.h"
 #include "Tests/Support/StoryRun.h"
+#include "Tests/Support/TestRun.h"
 
 #include <gmock/gmock.h>
 
@@ -36,10 +37,19 @@ bool MapIsUp()
 // Saves hold positions in these lists.
 TEST(Scripts, KeepTheirLengths)
 {
-    // records, searches, researches, journal entries
-    const std::array<int, 4> expected[] = {{70, 4, 2, 4},    {141, 9, 5, 8},   {179, 13, 6, 8}, {169, 13, 4, 6},
-                                           {190, 13, 6, 10}, {164, 12, 4, 10}, {181, 13, 4, 7}, {156, 12, 4, 6},
-                                           {166, 13, 4, 9},  {166, 13, 5, 5},  {157, 13, 3, 5}, {131, 9, 3, 6}};
+    struct Shape
+    {
+        std::array<int, 5> Counts; // records, events, searches, researches, journal entries
+        std::vector<std::string> Last;
+    };
+    const Shape expected[] = {
+        {{70, 6, 4, 2, 4}, {"Tutorial", "JackButton"}}, {{141, 15, 9, 5, 8}, {"Tutorial", "AvatarButton"}},
+        {{179, 20, 13, 6, 8}, {"EpisodeMap"}},          {{169, 18, 13, 4, 6}, {"EpisodeMap"}},
+        {{190, 21, 13, 6, 10}, {"Tutorial", "Share"}},  {{164, 17, 12, 4, 10}, {"EpisodeMap"}},
+        {{181, 18, 13, 4, 7}, {"EpisodeMap"}},          {{156, 17, 12, 4, 6}, {"EpisodeMap"}},
+        {{166, 18, 13, 4, 9}, {"EpisodeMap"}},          {{166, 19, 13, 5, 5}, {"EpisodeMap"}},
+        {{157, 17, 13, 3, 5}, {"EpisodeMap"}},          {{131, 13, 9, 3, 6}, {"EpisodeMap"}}};
+    std::map<std::string, int> windows, actions;
     StoryRun game;
     for (int episode = 1; episode <= 12; ++episode)
     {
@@ -48,9 +58,59 @@ TEST(Scripts, KeepTheirLengths)
         const auto count = [](ScriptActionType action) {
             return int(std::ranges::count(Records(), action, &ScriptRecordConfig::ScriptAction));
         };
-        const std::array actual{int(Records().size()), count(LoadLocation), count(GiveResearch), count(Journal)};
-        EXPECT_EQ(actual, expected[episode - 1]) << "episode " << episode;
+        const int events = int(std::ranges::count(Records(), ScriptType::ScriptEvent, &ScriptRecordConfig::Type));
+        const std::array actual{int(Records().size()), events, count(LoadLocation), count(GiveResearch),
+                                count(Journal)};
+        EXPECT_EQ(actual, expected[episode - 1].Counts) << "episode " << episode;
+        EXPECT_EQ(Records().back().ActionParams, expected[episode - 1].Last) << "episode " << episode;
+        for (const auto& record : Records())
+        {
+            if (record.Type == ScriptType::ScriptAction)
+                ++actions[std::string(EnumName(record.ScriptAction))];
+            if (record.ScriptAction == ShowWindow)
+                ++windows[record.ActionParams.at(0)];
+        }
     }
+    const std::map<std::string, int> seasonWindows = {
+        {"Message", 246}, {"Task", 396},         {"Popup", 61},     {"Video", 19},    {"FullscreenText", 14},
+        {"Research", 50}, {"EpisodeSplash", 12}, {"EpisodeMap", 9}, {"Tutorial", 10}, {"MessageBox", 1}};
+    EXPECT_EQ(windows, seasonWindows);
+    EXPECT_EQ(actions["LoadMinigame"], 12);
+    EXPECT_EQ(actions["JackCase"], 4);
+    EXPECT_EQ(actions["ShowSale"], 4);
+    // every search sets a variant before and after; two episodes set one more after their minigame
+    EXPECT_EQ(actions["SetVariant"], 2 * 137 + 2);
+}
+
+// A faulty call still appends its record, so that the places of those behind it do not move.
+TEST(Scripts, KeepAFaultyRecordInItsPlace)
+{
+    struct Faulty : ScriptConfig
+    {
+        void Initialize() override
+        {
+            ScriptConfig::Initialize();
+            SetVariant({"Episode_1", "thorn"});
+            AddJackCase({"4"});
+            FindClueOnLocation("Episode_1", "thorn", "letter", 2, 3, false);
+        }
+    };
+    TestRun run;
+    Faulty script;
+    script.Initialize();
+    script.Initialize();
+    run.ExpectErrors("Wrong number of arguments");
+
+    std::vector<std::pair<ScriptActionType, std::vector<std::string>>> records;
+    for (const ScriptRecordConfig& record : script.Records)
+        records.emplace_back(record.ScriptAction,
+                             record.Type == ScriptType::ScriptAction ? record.ActionParams : record.EventParams);
+    using Row = std::pair<ScriptActionType, std::vector<std::string>>;
+    EXPECT_THAT(records, testing::ElementsAre(Row{SetVariant, {"Episode_1", "thorn"}}, Row{JackCase, {"4"}},
+                                              Row{SetClue, {"letter"}}, Row{SetVariant, {"Episode_1", "thorn", "2"}},
+                                              Row{LoadLocation, {"Episode_1", "thorn"}}, Row{None, {"letter"}},
+                                              Row{SetVariant, {"Episode_1", "thorn", "3"}}));
+    EXPECT_EQ(script.Records[5].ScriptEvent, ScriptEventType::ClueFound);
 }
 
 TEST(Story, SavesTheAwaitedClueBeforeLeavingForAPlayAndGoesOnWhenItIsFound)
