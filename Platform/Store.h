@@ -50,7 +50,8 @@ public:
     virtual void Initialize(std::vector<StoreProduct> products, StoreListener listener) = 0;
     // Ends in one call of the listener's Paid or Failed.
     virtual void Purchase(const std::string& productID) = 0;
-    // The goods are safely the player's.
+    // The goods are the player's. It takes effect with the next flush of the settings store, which the game makes at
+    // once with the goods in it.
     virtual void Complete(const StorePurchase& purchase) = 0;
 };
 }

@@ -6,7 +6,9 @@
 #include "Scripts/Services/Store/PurchaseGrants.h"
 #include "Scripts/UI/Dialogs/UIManager.h"
 
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Button.h"
+#include "Platform/Desktop/FileSettingsStore.h"
 
 namespace Lanternfold
 {
@@ -39,6 +41,20 @@ struct WaitingScreen : Referable
     }
 
     std::vector<PurchaseState> Answers;
+};
+
+// The settings file as a kill leaves it: the writes after the first few never reach the disk.
+class StoreKilledAfter : public FileSettingsStore
+{
+public:
+    StoreKilledAfter(const std::filesystem::path& folder, int writes) : FileSettingsStore(folder), _WritesLeft(writes)
+    {
+    }
+
+    bool Flush() override { return _WritesLeft-- <= 0 || FileSettingsStore::Flush(); }
+
+private:
+    int _WritesLeft;
 };
 
 TEST(Store, PricesLoseOnlyEmptyDecimals)
@@ -95,6 +111,47 @@ TEST(Store, AKillAtAnyMomentAfterPayingGivesTheGoodsOnce)
                 EXPECT_TRUE(each.Owned()) << each.ID << ", " << frames << " frames after paying";
             }
         }
+}
+
+TEST(Store, AKillBetweenAnyTwoWritesOfAPurchaseGivesTheGoodsOnce)
+{
+    for (const bool screenWaits : {true, false})
+        for (int writes = 0; writes < 4; ++writes)
+        {
+            OnlineGame game;
+            const ProductConfig product = FirstOf(ProductType::Coin);
+            const int price = product.GetResource(GameResourceType::Coin)->TotalCount();
+            const int coins = Profile::Coins();
+            std::optional<WaitingScreen> screen;
+            if (screenWaits)
+                screen.emplace(product);
+            else
+                Store::Current().Purchase(product.ID_Android);
+            game.Step(2);
+            SettingsStore::Install<StoreKilledAfter>(game.DataFolder(), writes);
+            ASSERT_TRUE(game.Choose("Buy"));
+            game.Step(5);
+
+            game.Relaunch();
+            game.Relaunch();
+            // Before the store's own first write nothing was paid.
+            EXPECT_EQ(Profile::Coins(), writes == 0 ? coins : coins + price)
+                << writes << " writes, screen waiting: " << screenWaits;
+        }
+}
+
+// The game has no such product, and would log each start that finds it pending.
+TEST(Store, WhatTheDeveloperSceneBuysIsCompletedThere)
+{
+    OnlineGame game;
+    SceneManager::Load("SubscriptionTest");
+    ASSERT_TRUE(game.Choose("Subscribe"));
+    ASSERT_TRUE(game.Choose("Buy"));
+    game.Step(3);
+
+    game.Kill();
+    EXPECT_EQ(game.SavedValue("StandIns.Store"), R"({"Transactions":1,"Pending":[]})");
+    game.Relaunch();
 }
 
 TEST(Store, EveryWayOfNotPayingIsOneFailure)

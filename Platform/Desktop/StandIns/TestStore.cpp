@@ -96,6 +96,7 @@ void TestStore::Complete(const StorePurchase& purchase)
     Ledger ledger = LoadStoredRecord<Ledger>(LedgerKey);
     std::erase_if(ledger.Pending,
                   [&](const StorePurchase& each) { return each.TransactionID == purchase.TransactionID; });
-    SaveStoredRecord(LedgerKey, ledger);
+    // No flush of its own: the game's save right after carries it to the disk together with the goods.
+    SettingsStore::Current().Set(LedgerKey, ToJson(ledger));
 }
 }

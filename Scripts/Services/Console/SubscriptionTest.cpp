@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Platform/Deployment.h"
+#include "Platform/SettingsStore.h"
 
 namespace Lanternfold
 {
@@ -43,6 +44,7 @@ void SubscriptionTest::ProcessPurchase(const StorePurchase& purchase)
         return;
     Log::Warning("completed <{0}>", purchase.TransactionID);
     Store::Current().Complete(purchase);
+    SettingsStore::Current().Flush();
 }
 
 void SubscriptionTest::OnPurchaseFailed(const StorePurchase& purchase, const std::string& reason)

@@ -114,8 +114,10 @@ void BillingManager::ProcessPurchase(const StorePurchase& purchase)
         GivePurchase(purchase.ProductID);
     Analytics_PurchaseCompletedEvent.Raise(purchase.ProductID, PurchaseState::Purchased);
 
-    Profile::Save(false);
+    // The goods and the end of the purchase reach the disk in one write: a kill can neither lose them nor give them
+    // twice.
     Store::Current().Complete(purchase);
+    Profile::Save(false);
 }
 
 void BillingManager::OnPurchaseFailed(const StorePurchase& purchase, const std::string& reason)
