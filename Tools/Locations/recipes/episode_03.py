@@ -68,7 +68,7 @@ def room(s):
     s.mood('amber', ambient='#8898bc')
     r = Room(s, 5, 6, 2.8, wallpaper('#8c6038', '#a07444', 'diamonds'), PLANKS('#5c4028'), trim=WALNUT)
     r.beams(4)
-    r.window('back', 0.55, 1.2, 0.95, 1.3, drapes=CLOTH('#5c2430'))
+    r.window('back', 0.55, 1.2, 1.05, 1.3, drapes=CLOTH('#5c2430'))
     skyline(s, 26, 20)
     s.put(rain(4, 1.2, 3), 0, 1.1, role='soft')
     s.sun((0.1, 1, 0.6), power=2)

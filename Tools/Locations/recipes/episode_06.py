@@ -63,7 +63,7 @@ def safe(s):
     r.window('right', -1.3, 0.8, 1.2, 0.8, (2, 2), drapes=striped('#a82c28', '#d8c8a0', 0.2))
     s.sun((1, 0, 0.5), '#e890c0', 1.6)
     s.put(desk(1.6, 0.8, OAK('#6c4828')), 0.75, -1.85, 14)
-    s.on(desk_lamp(1.1), 1.3, -1.55, -30)
+    s.on(desk_lamp(1.1), 1.3, -1.55, -30, role='bare')
     s.put('oakChair', 0.7, -1.1, 10, scale=0.9)
     s.put(trunk(0.95, LEATHER('#7c2820')) + trunk(0.7, LEATHER('#304858'), 0.4, 0.32).turn(8).at(z=0.49), -1.7, -1.55, 70)
     s.put(cyl(0.36, 0.45, striped('#c8a030', '#284878', 0.25), 0.28), -0.65, -1.75)

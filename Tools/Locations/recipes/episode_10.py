@@ -210,18 +210,22 @@ def prison(s):
     press = (
         box(0.1, 0.7, 1.3, iron, 0.03).row(2, 0.9)
         + box(0.85, 1.3, 0.08, STEEL).at(0, -0.2, 0.72)
-        + rod((-0.5, 0, 0.95), (0.5, 0, 0.95), 0.12, STEEL, 20)
-        + rod((-0.5, 0.1, 1.2), (0.5, 0.1, 1.2), 0.08, RUBBER, 16)
-        + (ring(0.45, 0.03, iron) + box(0.9, 0.03, 0.02, iron).around(3)).rot(y=90).at(-0.6, 0, 0.9)
         + card(0.6, 0.5, picture('month')(texture='diamonds:#a8c098:#507850')).at(0, -0.55, 0.802)
     )
+    rollers = (
+        rod((-0.5, 0, 0.95), (0.5, 0, 0.95), 0.12, STEEL, 20)
+        + rod((-0.5, 0.1, 1.2), (0.5, 0.1, 1.2), 0.08, RUBBER, 16)
+        + (ring(0.45, 0.03, iron) + box(0.9, 0.03, 0.02, iron).around(3)).rot(y=90).at(-0.6, 0, 0.9)
+    )
     s.put(press, 2.05, -1.35, -50)
+    s.put(rollers, 2.05, -1.35, -50, role='bare')  # nothing balances on a round roller
     bale = box(0.6, 0.45, 0.3, PAPER('#c0bca4')) + box(0.012, 0.455, 0.304, BLACK).row(2, 0.3)
     s.put(bale.row(3, z=0.3), 0.95, -0.4, 5)
     s.put(bale.row(2, z=0.3), -0.95, -0.45, -8)
     s.put(table(2, 0.85, 0.78, rusty('#58605c'), PLANKS('#7c6848'), False, True), -0.7, -2.2, 14)
     s.put(crate(0.7, 0.5, 0.45), 0.85, -2.35, -15)
     r.stand('right', shelves(1.2, 1.8, 'paint_cans tins files', rusty('#586058'), back=False), -2.5)
+    r.fix('right', wall_shelf(1.1, 'tins files', rusty('#586058')), -0.45, 1.7)
     line = sagging((-3.1, -1.1, 2.3), (2.9, 0, 2.38), 0.18, 24)
     s.put(
         tube(line, 0.003, ROPE)
