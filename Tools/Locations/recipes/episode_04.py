@@ -48,7 +48,7 @@ def reception(s):
     s.clutter('papers books frames flowerpots', 32)
 
 
-@location('wear home wild office', 'wallet handkerchief battery')
+@location('home wear office', 'wallet handkerchief battery')
 def apartments(s):
     s.camera((-1.2, -4.1, 1.9), (0.45, 0, 0.9))
     s.mood('moonlit', shafts=0.012, key=0.075, fill='#f0d8c0')
@@ -118,7 +118,7 @@ def forest_house(s):
     woods(s, 70, (-16, 3.5, 16, 20), scale=(0.9, 1.7))
     s.strew([grass('#586030'), fallen_leaves(), straw('#6c5030')], 600, (-5, -3, 5, 3), below=0.11)
     s.strew(fern(), 50, (-5, -2.6, 5, 2), avoid=(-2, -3, 2.3, 1), below=0.11)
-    s.hide('ladder', 2.7, 0.17, -14, 1.15, 0.9, (80, 0))
+    s.hide('ladder', 2.048, 0.244, -14, 1.13, 0.9, (78, 0))
     s.put(crate(0.7, 0.5, 0.35), -0.75, -1.0, 10)
     s.clutter('stones offcuts tins rope_coil', 40)
 
@@ -163,13 +163,14 @@ def into_the_house(s):
     s.put(storm_lantern(1.6) + cyl(0.004, 0.5, IRON).at(z=0.37), 1, -1.1, z=1.7)
     for x, turn in ((-1.66, 0), (1.66, 180)):
         s.put(cobweb(0.7), x, -1.14, turn, 2.5, role='soft')
-    s.hide('hatch', 0.45, -0.72, 5, scale=0.95)
+    s.hide('hatch', 0.36, -0.8, 5, scale=0.9)
     s.change(
         6,
-        framed(0.62, 0.56, PAINT('#000', rough=1), DRIFTWOOD, 0.05)
-        + thing('hatch').shape.scale(0.85).rot(x=100).at(0, 0.33, 0.32),
-        0.45,
-        -0.72,
+        framed(0.8, 0.74, PAINT('#000', rough=1), DRIFTWOOD, 0.05)
+        + thing('hatch').shape.scale(0.85).rot(x=100).at(0, 0.45, 0.32),
+        0.36,
+        -0.8,
         5,
+        -0.012,
     )
     s.clutter('stones stones offcuts tins rope_coil', 45)

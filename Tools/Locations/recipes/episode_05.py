@@ -120,7 +120,7 @@ def psychologist_office(s):
     s.clutter('papers volumes files', 32)
 
 
-@location('tool sea street', 'pistol chain grinder')
+@location('tool sea street sport', 'pistol chain grinder')
 def container(s):
     s.camera((-0.7, -5.1, 2.0), (0, 0, 1.15))
     s.mood('storm', fog=0.03, key=0.068, zenith='#18242f', horizon='#485c70')

@@ -142,8 +142,10 @@ def circus_wagon(s):
     r.fix('left', wall_shelf(0.9, 'tins crockery jars', PAINT('#c89830'), depth=0.22), -0.55, 1.3)
     r.stand('right', cabinet(1.3, 0.48, 0.8, PAINT('#c89830', grime=0.8), 3, 3), -1.45)
     r.fix('right', bill(0.45, 0.6, 'poster:bowling_pin:#7c3490'), -0.55, 1.4, role='bare')
+    r.fix('back', wall_shelf(0.4, '', PAINT('#c89830'), depth=0.18), 0.8, 1.1)
     s.put(round_table(0.42, 0.6, OAK, plaid('#d8d0c0', '#b82838', 0.15)), -0.6, -1.65)
     s.put(thing('drum').shape.scale(2.3), 0.55, -1.5)
+    s.put(crate(0.5, 0.4, 0.4), 1.05, -1.05, 10)
     s.put(
         join(ball(0.085, striped(CIRCUS[k], '#d8d0c0', 0.12)).at(k * 0.16, k % 2 * 0.14, 0.085) for k in range(3)).named('balls'),
         -0.1,

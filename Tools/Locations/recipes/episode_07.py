@@ -156,7 +156,7 @@ def rental_house(s):
     s.clutter('paint_cans tins litter papers rags bottles', 45)
 
 
-@location('antique music occult sea', 'catalog mirror bronze_weight', variants=7)
+@location('antique music home', 'catalog mirror bronze_weight', variants=7)
 def antique_shop(s):
     s.camera((0.25, -4.3, 1.9), (0, 0, 1.05))
     s.mood('amber', key=0.08, ambient='#90a0a8')

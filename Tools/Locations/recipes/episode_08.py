@@ -6,7 +6,7 @@ from workshop import studio
 from ._kit import *
 
 
-@location('antique wear home music', 'pizza mattress video_recorder')
+@location('antique home music wear office', 'pizza mattress video_recorder')
 def hall(s):
     s.camera((0.6, -5.4, 2.2), (-0.1, 0, 0.9))
     s.mood('moonlit', shafts=0.008, ambient='#7c98c0', key=0.072)
@@ -82,7 +82,7 @@ def basement(s):
     s.clutter('bottles bricks offcuts paint_cans rags', 42)
 
 
-@location('wear home antique office', 'angel_painting red_book calendar')
+@location('wear home antique', 'angel_painting red_book calendar')
 def bedroom(s):
     s.camera((0, -4.5, 2.0), (0, 0, 1.0))
     s.mood('moonlit', shafts=0.004, ambient='#8c8cc8', key=0.075, fill='#e0d0e0')

@@ -147,7 +147,7 @@ def corridor_lobby(s):
     s.clutter('papers papers files litter medicines', 60)
 
 
-@location('tool lab sea', 'valve bolt_cutter rope', dark=True)
+@location('tool lab street office', 'valve bolt_cutter rope', dark=True)
 def hospital_basement(s):
     s.camera((0.9, -4.9, 2.0), (-0.2, 0, 0.75))
     s.mood('cellar', ambient='#5890a8', key=0.06, level=0.17)
