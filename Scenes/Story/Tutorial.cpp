@@ -1,7 +1,6 @@
 #include "Scenes/Story/Tutorial.h"
 
 #include "Scenes/Kit/Kit.h"
-#include "Scripts/App/Globals.h"
 #include "Scripts/Story/Tutorial/CaseFileSteps.h"
 #include "Scripts/Story/Tutorial/FeatureSteps.h"
 #include "Scripts/Story/Tutorial/PlaySteps.h"
@@ -108,11 +107,11 @@ void BuildPlayTutorial(Node parent)
     using enum TutorialName;
     const Steps steps(parent);
     steps.Add<Tutorial_2>(HogList, HogItem);
-    steps.Add<TutorialFindItem>(HogItem, HogHint, "t_3", Globals::TutorialItemID);
+    steps.Add<Tutorial_3>(HogItem, HogHint);
     steps.Add<Tutorial_4>(HogHint, HogTakeHint);
-    steps.Add<TutorialFindItem>(HogTakeHint, HogTakeAll, "t_5", Globals::TutorialHintItemID);
-    steps.Add<TutorialZoom>(HogZoomIn, HogZoomOut, true);
-    steps.Add<TutorialZoom>(HogZoomOut, HogTakeAll, false);
+    steps.Add<Tutorial_5>(HogTakeHint, HogTakeAll);
+    steps.Add<Tutorial_6>(HogZoomIn, HogZoomOut);
+    steps.Add<Tutorial_7>(HogZoomOut, HogTakeAll);
     steps.Add<Tutorial_8>(HogTakeAll);
 }
 

@@ -1,6 +1,7 @@
 // The first steps: how a conversation goes on, and how a location is searched.
 #pragma once
 
+#include "Scripts/App/Globals.h"
 #include "Scripts/Story/Tutorial/TutorialSpotlight.h"
 
 namespace Lanternfold
@@ -36,6 +37,18 @@ private:
     const char* _ItemID;
 };
 
+class Tutorial_3 : public TutorialFindItem
+{
+public:
+    Tutorial_3() : TutorialFindItem("t_3", Globals::TutorialItemID) {}
+};
+
+class Tutorial_5 : public TutorialFindItem
+{
+public:
+    Tutorial_5() : TutorialFindItem("t_5", Globals::TutorialHintItemID) {}
+};
+
 // The hint button; this hint is free.
 class Tutorial_4 : public TutorialSpotlight
 {
@@ -58,6 +71,18 @@ private:
     Routine WatchZoom();
 
     bool _ZoomIn;
+};
+
+class Tutorial_6 : public TutorialZoom
+{
+public:
+    Tutorial_6() : TutorialZoom(true) {}
+};
+
+class Tutorial_7 : public TutorialZoom
+{
+public:
+    Tutorial_7() : TutorialZoom(false) {}
 };
 
 // Now find the rest.

@@ -1,9 +1,11 @@
+#include "Scripts/Features/CityQuests/CityQuestDialog.h"
 #include "Scripts/Shop/DailyChallenge/DailyChallengeDialog.h"
 #include "Scripts/Shop/DailyChallenge/UIDailyChallengeButton.h"
 #include "Scripts/Story/Conversation/MessageDialog.h"
 #include "Scripts/Story/Map/EpisodeMapDialog.h"
 #include "Scripts/Story/Tutorial/TutorialDialog.h"
 #include "Scripts/Story/Tutorial/TutorialSpotlight.h"
+#include "Scripts/UI/Dialogs/MessageBoxDialog.h"
 #include "Tests/Support/ShellRun.h"
 
 namespace Lanternfold
@@ -80,5 +82,85 @@ TEST(DailyChallengeSteps, TheButtonsStepLightsItAndEndsAsItOpensTheChallenge)
         EXPECT_EQ(Profile::Data().Tutorial, int(TutorialName::Share)) << width;
     }
 }
+}
+
+// An examination saved before its step is: the restarted case file goes on to the suspects.
+TEST(CaseFileSteps, AClueExaminedBeforeTheGameClosedLeadsOnToTheSuspects)
+{
+    ShellRun run;
+    run.OpenMap(1, [] {
+        Profile::Data().Tutorial = int(TutorialName::JackClue);
+        Profile::JackData().Setup(4, 1);
+        Profile::JackData().ResearchedClues = 1;
+    });
+    ASSERT_TRUE(run.TapControl("MetagameJack"));
+    ASSERT_TRUE(run.WaitForScene("Jack"));
+    run.Settle();
+    EXPECT_EQ(RunningStep(), "JackSuspects");
+    EXPECT_EQ(Profile::Data().Tutorial, int(TutorialName::JackClueResearch));
+}
+
+// The missing item may be bought before its steps come; with it in hand they lead straight to handing it over, and
+// without it the last step waits.
+TEST(QuestSteps, TheItemInHandLeadsStraightToTheFinishButton)
+{
+    struct Case
+    {
+        TutorialName Done;
+        bool Held;
+        const char* Running;
+        TutorialName DoneAfter;
+    };
+    for (const Case& each :
+         {Case{TutorialName::CityQuestButton, true, "CityQuestComplete", TutorialName::CityQuestSelectLocation},
+          Case{TutorialName::CityQuestSelectLocation, false, "", TutorialName::CityQuestSelectLocation}})
+    {
+        ShellRun run;
+        run.OpenMap(1, [&each] {
+            Profile::Data().Tutorial = int(TutorialName::IntroCityQuest);
+            Profile::CityQuestsData().GenerateTutorialQuest();
+            Profile::Data().Tutorial = int(each.Done);
+            if (each.Held)
+                Profile::GiveInventoryItem(1);
+        });
+        EXPECT_EQ(RunningStep(), each.Running) << int(each.Done);
+        EXPECT_EQ(Profile::Data().Tutorial, int(each.DoneAfter)) << int(each.Done);
+        EXPECT_EQ(CityQuestDialog::Instance->IsVisible(), each.Held) << int(each.Done);
+        if (!each.Held)
+            continue;
+        const std::vector<ScreenControl> reachable = run.Controls();
+        ASSERT_EQ(reachable.size(), 1u);
+        run.Tap(reachable.front().TapPoint);
+        run.Settle();
+        EXPECT_EQ(Profile::Data().Tutorial, int(TutorialName::CityQuestComplete));
+    }
+}
+
+TEST(TutorialHost, TheRatingComesBackUntilGrantedAndCountsNothing)
+{
+    ShellRun run;
+    run.OpenMap(1, [] { Profile::Data().Rated = false; });
+    const Ref<TutorialDialog> host = TutorialDialog::Instance;
+    for (const bool rate : {false, true})
+    {
+        host->Show(TutorialName::Rate);
+        EXPECT_EQ(RunningStep(), "Rate") << rate;
+        ASSERT_TRUE(run.WaitUntil(
+            [&run] { return run.TapControl("MessageDialog/Next"), MessageBoxDialog::Instance->IsVisible(); }));
+        run.Settle();
+        ASSERT_TRUE(run.TapControl(rate ? "Buttons/OK" : "Frame/Close"));
+        run.Settle();
+        EXPECT_EQ(RunningStep(), "") << rate;
+        EXPECT_EQ(Profile::Data().Rated, rate);
+        EXPECT_EQ(Profile::Data().Tutorial, int(TutorialName::Share));
+    }
+    host->Show(TutorialName::Rate);
+    EXPECT_EQ(RunningStep(), "");
+    EXPECT_FALSE(MessageDialog::Instance->IsVisible());
+
+    // A name that no step has is reported to the story at once; here no record waits for it.
+    host->Show(std::vector<std::string>{"Tutorial", "Nope"});
+    EXPECT_EQ(run.TakeErrors(), (std::vector<std::string>{"Could not find tutorial <Nope>", "No action executed"}));
+    EXPECT_EQ(RunningStep(), "");
 }
 }
