@@ -49,6 +49,18 @@ public:
             return text.Path.find("Row/") != text.Path.npos && text.Text == wanted;
         }));
     }
+
+    // On the open leaderboard: the time stands in the day's, the week's and the month's board, beside the player's own
+    // row.
+    void ExpectOnEveryBoard(const std::string& time)
+    {
+        for (const StringName range : {StringName::DayDailyChallenge, StringName::Week, StringName::Month})
+        {
+            ASSERT_TRUE(WaitUntil([&] { return !IsBlocked() && RowsWith(time) == 2; }));
+            EXPECT_TRUE(Shows(Localization::Get(range)));
+            Click("Range/Next");
+        }
+    }
 };
 
 TEST(LongChallenge, ARunPutsItsTimeOnTheLeaderboard)
@@ -74,12 +86,7 @@ TEST(LongChallenge, ARunPutsItsTimeOnTheLeaderboard)
     EXPECT_GE(Profile::Coins(), coins + DataBase::MetagameConfig().DailyChallengeConfig.Coins);
     game.Click("Challenge");
     game.Click("Leaderboards");
-    for (const StringName range : {StringName::DayDailyChallenge, StringName::Week, StringName::Month})
-    {
-        ASSERT_TRUE(game.WaitUntil([&] { return !game.IsBlocked() && game.RowsWith(time) == 2; }));
-        EXPECT_TRUE(game.Shows(Localization::Get(range)));
-        game.Click("Range/Next");
-    }
+    ASSERT_NO_FATAL_FAILURE(game.ExpectOnEveryBoard(time));
     game.PressBack();
     game.Settle();
     EXPECT_FALSE(game.FindControl("PlayEnergy"));
@@ -117,12 +124,7 @@ TEST(LongChallenge, ItsTimeReachesTheServicesProgram)
         game.Claim();
         game.Click("Challenge");
         game.Click("Leaderboards");
-        for (const StringName range : {StringName::DayDailyChallenge, StringName::Week, StringName::Month})
-        {
-            ASSERT_TRUE(game.WaitUntil([&] { return !game.IsBlocked() && game.RowsWith(time) == 2; }));
-            EXPECT_TRUE(game.Shows(Localization::Get(range)));
-            game.Click("Range/Next");
-        }
+        ASSERT_NO_FATAL_FAILURE(game.ExpectOnEveryBoard(time));
     }
     EXPECT_EQ(program.Stop(), 0);
 }
