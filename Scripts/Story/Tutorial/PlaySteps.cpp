@@ -13,11 +13,19 @@ namespace Lanternfold
 {
 namespace
 {
+// The list of what to find, in whichever of its three forms the play shows.
+std::vector<Node> ItemList()
+{
+    const Ref<GameHogLayout> layout = GameHogDialog::Instance->Layout;
+    return {layout->WordPanel, layout->IconPanel, layout->PairPanel};
+}
+
 // Neither the list nor the hint button is to be hidden by a bubble while the player looks.
 std::vector<Node> PlayControls()
 {
-    const Ref<GameHogLayout> layout = GameHogDialog::Instance->Layout;
-    return {layout->WordPanel, layout->IconPanel, layout->PairPanel, layout->HintButton->Owner()};
+    std::vector<Node> controls = ItemList();
+    controls.push_back(GameHogDialog::Instance->Layout->HintButton->Owner());
+    return controls;
 }
 
 bool IsListed(std::string_view itemID)
@@ -53,7 +61,7 @@ void Tutorial_2::Show()
     const Ref<GameHogLayout> layout = GameHogDialog::Instance->Layout;
     Lock(GameHogDialog::Instance);
     KeepClear = {layout->HintButton->Owner()};
-    Explain("t_2", Around({layout->WordPanel, layout->IconPanel, layout->PairPanel}));
+    Explain("t_2", Around(ItemList()));
 }
 
 void TutorialFindItem::Show()
@@ -85,7 +93,7 @@ void Tutorial_4::Show()
 {
     const Ref<GameHogDialog> play = GameHogDialog::Instance;
     Lock(play);
-    KeepClear = {play->Layout->WordPanel, play->Layout->IconPanel, play->Layout->PairPanel};
+    KeepClear = ItemList();
     PointAt("t_4", Around(play->Layout->HintButton->Owner()));
     Hook(play->TutorialHintEvent, [this, play] {
         if (IsListed(Globals::TutorialHintItemID))
@@ -100,9 +108,8 @@ void Tutorial_4::Show()
 // What the list leaves free of the screen: beside it on a wide screen, above it on a narrow one.
 Rect TutorialZoom::PictureArea()
 {
-    const Ref<GameHogLayout> layout = GameHogDialog::Instance->Layout;
     Rect area = Rect::Around({0, 0}, Screen::CanvasSize());
-    const Rect list = Around({layout->WordPanel, layout->IconPanel, layout->PairPanel})();
+    const Rect list = Around(ItemList())();
     if (list.Width() < list.Height())
         area.Max.x = std::min(area.Max.x, list.Min.x);
     else
