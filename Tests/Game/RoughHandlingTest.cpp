@@ -1,7 +1,11 @@
 #include "GameRun.h"
 
+#include "Engine/Core/Resources.h"
+#include "Engine/Core/Strings.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Serialization/Document.h"
 #include "Engine/UI/LogViewer.h"
+#include "Scripts/UI/Localization/TextTable.h"
 
 #include <random>
 
@@ -69,6 +73,18 @@ private:
     std::vector<ScreenControl> _Controls;
 };
 
+// What the game says of a missing service address, in each of its languages: the monkey may have changed the language.
+std::vector<std::string> NoWebAddress()
+{
+    std::vector<std::string> texts;
+    for (int language = 0; language < int(LanguageType::Count); ++language)
+    {
+        const std::string file = Format("Texts/{0}/Interface.json", TextTable::FolderOf(LanguageType(language)));
+        texts.push_back(ParseJson(*Resources::ReadText(file)).Find("NetworkBadAddress")->Text);
+    }
+    return texts;
+}
+
 // Episode 0 is a new player, tutorial and all. The monkey and the automatic player take turns, so that the monkey gets
 // into searches and puzzles too, and so that the story is shown to go on after each of its turns.
 void Mistreat(int episode, int turns)
@@ -79,6 +95,7 @@ void Mistreat(int episode, int turns)
     if (episode > 0)
         run.BeginEpisode(episode);
     Monkey monkey(run, unsigned(episode * 100 + turns));
+    const std::vector<std::string> offline = NoWebAddress();
     for (int turn = 0; turn < turns; ++turn)
     {
         SCOPED_TRACE(Format("turn {0}", turn));
@@ -91,8 +108,10 @@ void Mistreat(int episode, int turns)
 
         // There are no web services here, and sign-ins get cancelled: the game is right to say so.
         auto errors = run.TakeErrors();
-        std::erase_if(errors, [](const std::string& error) {
-            return error.find("not a web address") != error.npos || error.starts_with("Can't login");
+        std::erase_if(errors, [&](const std::string& error) {
+            return std::ranges::any_of(offline,
+                                       [&](const std::string& text) { return error.find(text) != error.npos; }) ||
+                   error.starts_with("Can't login");
         });
         ASSERT_EQ(errors, std::vector<std::string>());
     }
