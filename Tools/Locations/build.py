@@ -42,6 +42,11 @@ def make(name, drafts):
     except fairness.Unfair as fault:
         return str(fault)
     print(f'{name}: {len(cutouts)} items, {time.process_time() - started:.0f} s of processor time', flush=True)
+    strays = [
+        c.item.name for c in cutouts if c.item.name not in recipe.required and catalogue.belonging(c.item.thing, recipe.themes) == 2
+    ]
+    if strays:
+        print(f'{name}: off its themes: {" ".join(sorted(strays))}', flush=True)
     return None
 
 

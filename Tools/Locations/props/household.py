@@ -373,14 +373,14 @@ def rolling_pin():
     return rod((-11, 0), (11, 0), 2.8, PINE('#d0ac74'), 16) + rod((11, 0), (19, 0), (0.8, 1.4, 1.1), RED).mirrored()
 
 
-@findable('kitchen', 0.22, 'hang')
+@findable('kitchen', 0.22, 'lie')
 def fork():
     return slab(symmetric([(0, -12), (1.2, -11), (0.5, 2), (1.9, 5), (1.9, 6.6), (0, 6.6)]), 0.5, SILVER) + box(
         0.6, 6, 0.5, SILVER
     ).at(y=9).row(4, x=1.08)
 
 
-@findable('kitchen lab any', 0.22, 'hang')
+@findable('kitchen lab any', 0.22, 'lie')
 def spoon():
     return slab(symmetric([(0, -12), (1.2, -11), (0.45, 4), (0, 4)]), 0.5, SILVER) + lathe(
         [(0, 0), (1.8, 0.3), (2.7, 1)], SILVER, smooth=True
@@ -424,7 +424,7 @@ def banana():
     )
 
 
-@findable('food garden', 0.24, 'hang')
+@findable('food garden', 0.24, 'lie')
 def carrot():
     return rod((0, 5), (0.6, -12), (1.7, 1.9, 1.4, 0.9, 0.15), ORANGE) + join(
         leaf(9, LEAF('#4c9430'), 0.25).turn(a).at(y=4.6) for a in (-28, -10, 8, 26)
@@ -489,7 +489,7 @@ def pineapple():
     )
 
 
-@findable('food toy stage', 0.2, 'hang')
+@findable('food toy stage', 0.2, 'lean')
 def lollipop():
     swirl = tube(
         [(t * 0.36 * math.cos(t), t * 0.36 * math.sin(t), 0.8) for t in np.linspace(0, 13, 40)], 0.55, WHITE, smooth=False

@@ -2,7 +2,7 @@
 from ._kit import *
 
 
-@location('home sea antique kitchen', 'cat magazine')
+@location('home sea antique music', 'cat magazine')
 def living_room(s):
     s.camera((-0.6, -4.2, 1.85), (0.15, 0, 0.95))
     s.mood('amber', key=0.09, ambient='#90a8c0', zenith='#38507c', horizon='#c8a090', stars=0)

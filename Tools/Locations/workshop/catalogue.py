@@ -82,6 +82,11 @@ def lookalikes(name):
     return set(thing(name).shape.names).union(*(family for family in _FAMILIES if name in family))
 
 
+def belonging(thing, themes):
+    """0 for a thing of one of these themes, 1 for one that could be anywhere, 2 for a stray."""
+    return 0 if set(thing.themes) & set(themes) else 1 if 'any' in thing.themes else 2
+
+
 def suited(themes, rng):
     """Every everyday thing in a random order, those of the earlier themes first."""
 

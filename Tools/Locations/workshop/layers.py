@@ -9,13 +9,14 @@ from dataclasses import dataclass
 import numpy as np
 from PIL import Image, ImageFilter
 
-from . import fairness, tracer
+from . import catalogue, fairness, tracer
 from .grade import LUMINANCE, Grade, blur, to_image
 from .materials import rgb
 
 Quality = namedtuple('Quality', 'width height spacing rays grid air')
 FINAL = Quality(2560, 1440, 1.4, 5, 2, 256)
 DRAFT = Quality(1280, 720, 1.8, 2, 1, 96)
+FAINT = 1.5 * fairness.MIN_CONTRAST  # kept only when nothing clearer is left
 Sprite = namedtuple('Sprite', 'image x y width height')  # the rectangle that it covers, in pixels
 
 
@@ -93,14 +94,25 @@ def _trimmed(image, x, y, step):
     )
 
 
-def choose(recipe, cutouts):
-    """Leaves out the spares, faintest first, and refuses the rest if it is not fair. Returns them in drawing order."""
+def by_worth(recipe, cutouts):
+    """The everyday items, those to keep first: clear things of the place's themes, then things that could be anywhere,
+    then strays from other themes, and any faint thing last."""
     groups = {}
     for cutout in cutouts:
         if cutout.item.name not in recipe.required:
             groups.setdefault(cutout.item.thing.name, []).append(cutout)
-    ranked = [c for group in sorted(groups.values(), key=lambda g: -min(c.contrast for c in g)) for c in group]
-    kept = ranked[: fairness.EVERYDAY_ITEMS - len(recipe.always)] + [c for c in cutouts if c.item.name in recipe.required]
+
+    def worth(group):
+        contrast = min(c.contrast for c in group)
+        return contrast < FAINT, catalogue.belonging(group[0].item.thing, recipe.themes), -contrast
+
+    return [c for group in sorted(groups.values(), key=worth) for c in group]
+
+
+def choose(recipe, cutouts):
+    """Leaves out the spares and refuses the rest if it is not fair. Returns them in drawing order."""
+    kept = by_worth(recipe, cutouts)[: fairness.EVERYDAY_ITEMS - len(recipe.always)]
+    kept += [c for c in cutouts if c.item.name in recipe.required]
     fairness.check(recipe.name, [c.item for c in kept], {c.item.name: c.contrast for c in kept}, len(kept) - len(recipe.searches))
     return sorted(kept, key=lambda c: -c.item.distances.mean())
 

@@ -342,21 +342,35 @@ class Placer:
         seen |= set(recipe.required)
         wanted = len(recipe.clue_things) + fairness.EVERYDAY_ITEMS + SPARES
         choices = catalogue.suited(recipe.themes, self.rng)
-        for thing in choices:
+        at_home = [t for t in choices if catalogue.belonging(t, recipe.themes) < 2]
+        missed = []
+        # Things of the place are tried again, harder, before any stray from other themes
+        for thing, tries in [(t, 160) for t in at_home] + [(None, 0)] + [(t, 160) for t in choices[len(at_home) :]]:
+            if thing is None:
+                for thing in missed:
+                    if len(self.items) < wanted and not catalogue.lookalikes(thing.name) & seen - {thing.name}:
+                        self._try(thing, recipe.pairs, 1200, seen)
+                continue
             if len(self.items) >= wanted:
                 break
             if catalogue.lookalikes(thing.name) & seen:
                 continue
-            if recipe.pairs:
-                if self.place(thing, thing.name + '_a') and not self.place(thing, thing.name + '_b', 1200):
-                    self.items.pop()
-            else:
-                self.place(thing, thing.name)
-            seen.add(thing.name)
+            if not self._try(thing, recipe.pairs, tries, seen):
+                missed.append(thing)
         at_home = {*recipe.themes, 'any'}
         self.unasked = [
             t for t in choices if at_home & set(t.themes) and not catalogue.lookalikes(t.name) & seen and not t.wall_only
         ]
+
+    def _try(self, thing, pairs, tries, seen):
+        seen.add(thing.name)
+        if not pairs:
+            return self.place(thing, thing.name, tries)
+        if self.place(thing, thing.name + '_a', tries):
+            if self.place(thing, thing.name + '_b', max(tries, 1200)):
+                return True
+            self.items.pop()
+        return False
 
     def _hides_an_item(self, shape, basis, origin):
         outline = self.lens.project(CORNERS * shape.size @ basis.T + origin)
