@@ -125,7 +125,7 @@ class Workshop(unittest.TestCase):
         shadow_x = cutout.shadow.x + np.average(np.linspace(0, cutout.shadow.width, len(shade)), weights=shade)
         self.assertGreater(shadow_x, cutout.image.x + cutout.image.width / 2 + 2, 'the sun is on the left')
 
-    def test_the_spares_left_out_are_the_faint_then_the_strays(self):
+    def test_the_spares_left_out_are_the_strays_then_the_faint(self):
         kitchen = SimpleNamespace(name='kitchen', themes=['kitchen', 'food'], required=['invoice'])
 
         def cutout(name, contrast):
@@ -134,7 +134,7 @@ class Workshop(unittest.TestCase):
         cutouts = [cutout(*row) for row in (('invoice', 0.5), ('skateboard', 0.9), ('pencil', 0.9), ('ladle', 0.3))]
         cutouts += [cutout('teapot', 0.08), cutout('bread', 0.2), cutout('bread', 0.25)]
         ranked = [c.item.name for c in layers.by_worth(kitchen, cutouts)]
-        self.assertEqual(ranked, ['ladle', 'bread', 'bread', 'pencil', 'skateboard', 'teapot'])
+        self.assertEqual(ranked, ['ladle', 'bread', 'bread', 'pencil', 'teapot', 'skateboard'])
 
     def test_runs_start_with_clear_bits(self):
         self.assertEqual(export.runs(np.array([[1, 1, 0], [0, 0, 1]], bool)), [0, 2, 3, 1])

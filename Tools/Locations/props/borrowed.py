@@ -33,7 +33,7 @@ kettle boiler .22 stand 0 0 0 kitchen wild
 toy_car carrito-de-madera .26 stand 0 0 60 toy any
 gift gift .2 stand 0 0 0 toy stage home
 blender kitchenblender .36 stand 0 0 0 kitchen
-knife kitchenKnife .3 hang 0 0 0 kitchen sea wild
+knife kitchenKnife .3 lie 0 0 0 kitchen sea wild
 cooking_pot largePan .28 stand 0 0 0 kitchen wild
 lipstick lipStick .12 stand 0 0 0 wear stage
 football ballonFoot .22 stand 0 0 0 sport street wild

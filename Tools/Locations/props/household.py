@@ -387,7 +387,7 @@ def spoon():
     ).scale(1, 1.45, 1).at(y=7.2)
 
 
-@findable('kitchen sea', 0.15, 'hang')
+@findable('kitchen sea', 0.15, 'lie')
 def corkscrew():
     return (
         rod((-5, 6), (5, 6), (1, 1.4, 1), OAK)
@@ -812,4 +812,68 @@ def drill():
         + rod((-7, 0, 16), (-11, 0, 16), (2, 1.3), BLACK)
         + rod((-11, 0, 16), (-19, 0, 16), 0.45, SILVER)
         + box(2, 1.2, 2.4, RED).at(-1, 0, 10.6)
+    )
+
+
+@findable('music toy', 0.13, 'lie')
+def harmonica():
+    cover = box(13, 3, 0.7, SILVER, 0.3)
+    return (
+        box(12, 3.2, 1.6, WALNUT).at(z=0.3)
+        + cover
+        + cover.at(z=1.6)
+        + box(0.45, 0.2, 0.9, BLACK).row(10, x=1.15).at(0, -1.62, 0.55)
+        + slab(symmetric([(0, 0.4), (5.8, 0.4), (6.4, 0), (6.4, -0.4), (0, -0.4)]), 0.2, BRASS).rot(x=90).at(0, 1.5, 1.2)
+    )
+
+
+@findable('wear antique', 0.1, 'lie')
+def brooch():
+    return (
+        lathe([(0, 0), (4.6, 0), (5, 0.6), (4.6, 1.2), (0, 1.2)], GOLD, 32)
+        + ball(0.42, GOLD, 8).at(4.1, 0, 1.2).around(16)
+        + egg(3.4, 2.7, 1.4, CHINA('#a0203c', glow=(0.03, 0, 0.01))).at(z=1)
+    ).scale(1, 0.78, 1)
+
+
+@findable('office', 0.12)
+def rubber_stamp():
+    return (
+        box(4.6, 3, 0.8, RUBBER)
+        + box(4.8, 3.2, 1.2, WALNUT('#8c5a30')).at(z=0.8)
+        + lathe([(1.1, 0), (0.7, 1.2), (0.8, 3.6), (1.8, 5), (1.5, 6.2), (0, 6.6)], RED, smooth=True).at(z=2)
+    )
+
+
+@findable('music antique toy', 0.16)
+def music_box():
+    lid = box(9, 6, 1, WALNUT('#6c3c20')) + box(7.6, 4.6, 0.2, RED).at(z=1)
+    return (
+        box(9, 6, 4.2, WALNUT('#6c3c20'))
+        + box(8, 5, 0.15, RED).at(z=4.2)
+        + lid.rot(x=-100).at(0, 3.2, 4.2)
+        + rod((0, -1, 4.2), (0, -1, 6.6), 0.12, SILVER)
+        + lathe([(0, 0), (1.4, 0.15), (0.25, 0.5), (0.35, 1.6), (0.3, 2.2), (0, 2.4)], PINK, 16).at(0, -1, 6.3)
+        + ball(0.4, CHINA('#f0d8c0')).at(0, -1, 8.9)
+        + rod((4.5, 0, 1.6), (5.6, 0, 1.6), 0.25, BRASS)
+        + rod((5.6, 0, 1.6), (5.6, 0, 3), 0.25, BRASS)
+    )
+
+
+@findable('home wear', 0.09)
+def spool_of_thread():
+    return lathe(
+        [(0, 0), (3, 0), (3, 0.8), (2.3, 0.8), (2.3, 5.2), (3, 5.2), (3, 6), (0, 6)], PINE('#c89c64'), 24
+    ) + lathe([(2.2, 1), (2.75, 1.2), (2.8, 4.8), (2.2, 5)], CLOTH('#2c6cb4'), 24, smooth=True)
+
+
+@findable('tool home', 0.11)
+def tape_measure():
+    return (
+        cyl(3.4, 2.6, YELLOW)
+        + box(3.4, 6.8, 2.6, YELLOW, 0.6).at(1.7)
+        + cyl(1.2, 2.75, PAINT('#3a3a3a'))
+        + box(0.5, 2.2, 0.9, BLACK).at(3.5, 0, 0.1)
+        + box(2, 1.9, 0.12, STEEL('#e8d070')).at(4.6, 0, 0.15)
+        + box(0.2, 2, 0.8, SILVER).at(5.6, 0, 0.15)
     )

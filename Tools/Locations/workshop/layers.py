@@ -96,7 +96,7 @@ def _trimmed(image, x, y, step):
 
 def by_worth(recipe, cutouts):
     """The everyday items, those to keep first: clear things of the place's themes, then things that could be anywhere,
-    then strays from other themes, and any faint thing last."""
+    then faint ones, then strays from other themes, and last those too faint to be fair."""
     groups = {}
     for cutout in cutouts:
         if cutout.item.name not in recipe.required:
@@ -104,7 +104,8 @@ def by_worth(recipe, cutouts):
 
     def worth(group):
         contrast = min(c.contrast for c in group)
-        return contrast < FAINT, catalogue.belonging(group[0].item.thing, recipe.themes), -contrast
+        belonging = catalogue.belonging(group[0].item.thing, recipe.themes)
+        return contrast < fairness.MIN_CONTRAST, belonging == 2, contrast < FAINT, belonging, -contrast
 
     return [c for group in sorted(groups.values(), key=worth) for c in group]
 
