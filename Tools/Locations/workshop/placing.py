@@ -343,24 +343,19 @@ class Placer:
         wanted = len(recipe.clue_things) + fairness.EVERYDAY_ITEMS + SPARES
         choices = catalogue.suited(recipe.themes, self.rng)
         at_home = [t for t in choices if catalogue.belonging(t, recipe.themes) < 2]
-        missed = []
-        # Things of the place are tried again, harder, before any stray from other themes
-        for thing, tries in [(t, 160) for t in at_home] + [(None, 0)] + [(t, 160) for t in choices[len(at_home) :]]:
-            if thing is None:
-                for thing in missed:
-                    if len(self.items) < wanted and not catalogue.lookalikes(thing.name) & seen - {thing.name}:
-                        self._try(thing, recipe.pairs, 1200, seen)
-                continue
-            if len(self.items) >= wanted:
-                break
-            if catalogue.lookalikes(thing.name) & seen:
-                continue
-            if not self._try(thing, recipe.pairs, tries, seen):
-                missed.append(thing)
-        at_home = {*recipe.themes, 'any'}
-        self.unasked = [
-            t for t in choices if at_home & set(t.themes) and not catalogue.lookalikes(t.name) & seen and not t.wall_only
-        ]
+
+        def offer(thing, tries, taken):
+            """Tries a thing unless the set is full or it could be taken for a thing of `taken`; False if it found no place."""
+            if len(self.items) >= wanted or catalogue.lookalikes(thing.name) & taken:
+                return True
+            return self._try(thing, recipe.pairs, tries, seen)
+
+        # Things of the place that found no room are tried again, harder, before any stray from other themes.
+        for thing in [t for t in at_home if not offer(t, 160, seen)]:
+            offer(thing, 1200, seen - {thing.name})
+        for thing in choices[len(at_home) :]:
+            offer(thing, 160, seen)
+        self.unasked = [t for t in at_home if not catalogue.lookalikes(t.name) & seen and not t.wall_only]
 
     def _try(self, thing, pairs, tries, seen):
         seen.add(thing.name)
