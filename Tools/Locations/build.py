@@ -43,7 +43,9 @@ def make(name, drafts):
         return str(fault)
     print(f'{name}: {len(cutouts)} items, {time.process_time() - started:.0f} s of processor time', flush=True)
     strays = [
-        c.item.name for c in cutouts if c.item.name not in recipe.required and catalogue.belonging(c.item.thing, recipe.themes) == 2
+        c.item.name
+        for c in cutouts
+        if c.item.name not in recipe.required and catalogue.belonging(c.item.thing, recipe.themes) == 2
     ]
     if strays:
         print(f'{name}: off its themes: {" ".join(sorted(strays))}', flush=True)

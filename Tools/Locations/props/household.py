@@ -862,9 +862,9 @@ def music_box():
 
 @findable('home wear', 0.09)
 def spool_of_thread():
-    return lathe(
-        [(0, 0), (3, 0), (3, 0.8), (2.3, 0.8), (2.3, 5.2), (3, 5.2), (3, 6), (0, 6)], PINE('#c89c64'), 24
-    ) + lathe([(2.2, 1), (2.75, 1.2), (2.8, 4.8), (2.2, 5)], CLOTH('#2c6cb4'), 24, smooth=True)
+    return lathe([(0, 0), (3, 0), (3, 0.8), (2.3, 0.8), (2.3, 5.2), (3, 5.2), (3, 6), (0, 6)], PINE('#c89c64'), 24) + lathe(
+        [(2.2, 1), (2.75, 1.2), (2.8, 4.8), (2.2, 5)], CLOTH('#2c6cb4'), 24, smooth=True
+    )
 
 
 @findable('tool home', 0.11)

@@ -70,10 +70,22 @@ def write_room(name, shell, spots, folder, quality):
     scale, groups = WIDTH / quality.width, []
 
     def layer(kind, file, sprite, number=0):
-        return dict(LayerType=kind, Name=file, X=(sprite.x + sprite.width / 2) * scale - WIDTH / 2, Y=HEIGHT / 2 - (sprite.y + sprite.height / 2) * scale,
-                    Width=sprite.width * scale, Height=sprite.height * scale, ID=number, MaterialType='Standard')
+        return dict(
+            LayerType=kind,
+            Name=file,
+            X=(sprite.x + sprite.width / 2) * scale - WIDTH / 2,
+            Y=HEIGHT / 2 - (sprite.y + sprite.height / 2) * scale,
+            Width=sprite.width * scale,
+            Height=sprite.height * scale,
+            ID=number,
+            MaterialType='Standard',
+        )
 
-    for state, file, kind, group in ((DIRTY, 'dirty', 'CleanOn', CLEAN_GROUP), (BROKEN, 'broken', 'RepairOn', REPAIR_GROUP), (MENDED, 'mended', 'Default', 0)):
+    for state, file, kind, group in (
+        (DIRTY, 'dirty', 'CleanOn', CLEAN_GROUP),
+        (BROKEN, 'broken', 'RepairOn', REPAIR_GROUP),
+        (MENDED, 'mended', 'Default', 0),
+    ):
         scene = Scene(name)
         shell(scene, state)
         scene.finish()
