@@ -10,6 +10,7 @@ from workshop.materials import GLASS, PLASTER, ROPE
 from workshop.placing import Placer, _triangles_meet_box
 from workshop.scene import Scene
 from workshop.shapes import box, card, rod
+from props.shells import Room
 
 
 def stage(places, screen=False, build=None):
@@ -90,6 +91,13 @@ class Workshop(unittest.TestCase):
             if fits or not any(within(wall, 0.03) for wall in walls) or overlaps(pane, -0.03):
                 fault = placer.wall_fault(size / 0.5, placer._against(normal) * 0.5, point + normal * 0.004)
                 self.assertEqual(fault is None, fits, (x, z, fault))
+
+    def test_nothing_stands_on_a_windows_glazing_bars(self):
+        scene = stage({}, build=lambda scene: Room(scene, 4, 4, 2.6, PLASTER, PLASTER).window('back', 0, 1.2, 0.8))[0]
+        # Straight down through the upper pane onto the bar below it, and through the lower pane onto the sill
+        distances, _, hit = scene.solids.cast([(0.3, 0.09, 2.0), (0.3, 0.09, 1.2)], (0, 0, -1))
+        np.testing.assert_allclose(2.0 - distances[0], 0.8 + 1.4 * 2 / 3 + 0.028, atol=0.01)
+        self.assertEqual([scene.roles[i] for i in hit], ['bare', 'solid'])
 
     def test_nothing_passes_through_a_thing(self):
         scene, items = stage({'bucket': {'x': 0, 'y': 0, 'z': 0.001}}, build=rope)

@@ -65,7 +65,7 @@ rabbit rabbit .28 stand 0 0 60 wild stage garden
 roast_chicken roasted-chicken .28 stand 0 0 0 food
 baseball_cap casquette .26 stand 0 0 50 sport street
 straw_hat chapeau .34 stand 0 0 0 wear garden sea
-sock chaussette .26 drape 0 0 0 wear any
+sock chaussette .26 lie 0 0 0 wear any
 wristwatch montre-with-pose .12 stand 0 0 0 wear office
 saw scie-egoine .5 hang 0 0 0 tool wild
 sticky_tape rouleau-de-ruban-adhesif .13 stand 0 0 0 tool office

@@ -351,14 +351,20 @@ def door(material=WALNUT, width=0.9, height=2.05, frame=None, pane=None):
     )
 
 
-def window_frame(width, height, material=WHITE, columns=2, rows=3, sill=0.2):
-    return (
+def window_frame(width, height, material=WHITE, columns=2, rows=3, sill=0.2, bars=True):
+    frame = (
         box(0.07, 0.26, height, material).row(2, width)
         + box(width + 0.16, 0.27, 0.07, material).at(z=height - 0.03)
         + box(width + 0.24, sill + 0.24, 0.045, material).at(0, -sill / 2, -0.03)
-        + box(0.028, 0.04, height, material).row(columns - 1, width / columns)
-        + box(width, 0.04, 0.028, material).row(rows - 1, z=height / rows).at(z=height / rows)
-    ).at(y=0.09)
+    )
+    return (frame + glazing_bars(width, height, material, columns, rows) if bars else frame).at(y=0.09)
+
+
+def glazing_bars(width, height, material=WHITE, columns=2, rows=3):
+    """The bars between a window's panes, too thin for anything to stand on."""
+    return box(0.028, 0.04, height, material).row(columns - 1, width / columns) + box(width, 0.04, 0.028, material).row(
+        rows - 1, z=height / rows
+    ).at(z=height / rows)
 
 
 def lit_window(width, height, colour='#ffb860', power=1.2, material=WHITE, columns=2, rows=2):

@@ -292,7 +292,7 @@ def necktie():
     ).at(y=15.5)
 
 
-@findable('wear garden', 0.24, 'hang')
+@findable('wear garden', 0.24, 'lie')
 def glove():
     hide = LEATHER('#d0a030')
     fingers = join(

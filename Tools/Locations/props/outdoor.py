@@ -404,7 +404,7 @@ def crab():
     return egg(5.6, 4, 2, shell).at(z=3) + side.mirrored()
 
 
-@findable('sea food', 0.32, 'hang')
+@findable('sea food', 0.32, 'lie')
 def fish():
     fin = PAINT('#d87838')
     return (

@@ -1,6 +1,6 @@
 """The shells that sets are built in: rooms and cellars, open ground, woods, water and streets."""
 from ._kit import *
-from .furniture import blinds, curtains, lit_window, panel, window_frame
+from .furniture import blinds, curtains, glazing_bars, lit_window, panel, window_frame
 
 
 def block(x0, x1, y0, y1, z0, z1, material):
@@ -70,7 +70,8 @@ class Room:
 
     def window(self, side, along, width=1.2, sill=0.95, height=1.4, panes=(2, 3), frame=None, drapes=None, slats=0):
         self.opening(side, along, width, sill, sill + height)
-        self.fix(side, window_frame(width, height, frame or self.trim, *panes), along, sill)
+        self.fix(side, window_frame(width, height, frame or self.trim, *panes, bars=False), along, sill)
+        self.fix(side, glazing_bars(width, height, frame or self.trim, *panes).at(y=0.09), along, sill, role='bare')
         if drapes:
             self.fix(side, curtains(width + 0.8, sill + height + 0.15, drapes), along, 0.03, 0.1, role='bare')
         if slats:
