@@ -357,14 +357,16 @@ def window_frame(width, height, material=WHITE, columns=2, rows=3, sill=0.2, bar
         + box(width + 0.16, 0.27, 0.07, material).at(z=height - 0.03)
         + box(width + 0.24, sill + 0.24, 0.045, material).at(0, -sill / 2, -0.03)
     )
-    return (frame + glazing_bars(width, height, material, columns, rows) if bars else frame).at(y=0.09)
+    frame = frame.at(y=0.09)
+    return frame + glazing_bars(width, height, material, columns, rows) if bars else frame
 
 
 def glazing_bars(width, height, material=WHITE, columns=2, rows=3):
-    """The bars between a window's panes, too thin for anything to stand on."""
-    return box(0.028, 0.04, height, material).row(columns - 1, width / columns) + box(width, 0.04, 0.028, material).row(
-        rows - 1, z=height / rows
-    ).at(z=height / rows)
+    """The bars between a window's panes, too thin for anything to stand on; placed as in `window_frame`."""
+    return (
+        box(0.028, 0.04, height, material).row(columns - 1, width / columns)
+        + box(width, 0.04, 0.028, material).row(rows - 1, z=height / rows).at(z=height / rows)
+    ).at(y=0.09)
 
 
 def lit_window(width, height, colour='#ffb860', power=1.2, material=WHITE, columns=2, rows=2):

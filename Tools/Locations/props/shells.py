@@ -71,7 +71,7 @@ class Room:
     def window(self, side, along, width=1.2, sill=0.95, height=1.4, panes=(2, 3), frame=None, drapes=None, slats=0):
         self.opening(side, along, width, sill, sill + height)
         self.fix(side, window_frame(width, height, frame or self.trim, *panes, bars=False), along, sill)
-        self.fix(side, glazing_bars(width, height, frame or self.trim, *panes).at(y=0.09), along, sill, role='bare')
+        self.fix(side, glazing_bars(width, height, frame or self.trim, *panes), along, sill, role='bare')
         if drapes:
             self.fix(side, curtains(width + 0.8, sill + height + 0.15, drapes), along, 0.03, 0.1, role='bare')
         if slats:
