@@ -15,7 +15,7 @@ from pathlib import Path
 os.environ.setdefault('OPENBLAS_NUM_THREADS', '1')
 os.environ.setdefault('OMP_WAIT_POLICY', 'passive')
 
-from workshop import HOME, ROOT, catalogue, export, fairness, layers, studio  # noqa: E402
+from workshop import HOME, ROOT, catalogue, export, fairness, layers, studio, survey  # noqa: E402
 from workshop.recipe import recipes  # noqa: E402
 
 STAMPS = HOME / 'rendered.json'
@@ -84,6 +84,27 @@ def draft(options):
     make_all(options.names or list(recipes()), options.out, options.jobs)
 
 
+def _layout(name):
+    return survey.layout(recipes()[name])
+
+
+def report(options):
+    """Prints the survey of the whole set, from layouts and from the drafts in `out` (or else the rendered pictures)."""
+    names = options.names or list(recipes())
+    with ProcessPoolExecutor(options.jobs, get_context('spawn'), max_tasks_per_child=1) as pool:
+        layouts = list(pool.map(_layout, names))
+    pictures = {}
+    for name in names:
+        draft = options.out / f'{name}.png'
+        pictures[name] = draft if draft.exists() else export.LOCATIONS / name / 'whole.jpg'
+    print(survey.report(layouts, {name: path for name, path in pictures.items() if path.exists()}))
+
+
+def masks(options):
+    for name in options.names or [name for name in recipes() if (export.LOCATIONS / name / 'location.json').exists()]:
+        export.rewrite_masks(name)
+
+
 def backdrop(options):
     scene, _ = recipes()[options.name].stage(with_items=False)
     layers.Painter(scene, layers.FINAL._replace(width=options.width, height=options.width * 9 // 16)).backdrop.save(options.file)
@@ -112,6 +133,14 @@ def main():
 
     command(render, 'render locations into Content/: those named, or those whose recipe changed', 'names', all=False, jobs=2)
     command(draft, 'quick pictures to look at while composing', 'names', out=Path(ROOT / 'build' / 'drafts'), jobs=2)
+    command(
+        report,
+        'the whole set: recurring kinds, food out of place, clones, what rests on nothing, and how dark each picture is',
+        'names',
+        out=Path(ROOT / 'build' / 'drafts'),
+        jobs=2,
+    )
+    command(masks, "write rendered locations' hit masks again from their item images", 'names')
     command(backdrop, 'a set without its items', 'name', 'file', width=1920)
     command(
         thing, 'one catalogue thing or library model on a transparent ground', 'name', 'file', size=512, pitch=None, turn=-20.0

@@ -1,13 +1,13 @@
 #!/usr/bin/python3
-"""Tests of the workshop itself, on a tiny set. Run by hand after changing it; the game's tests check what it wrote."""
+"""Tests of the workshop itself, on a tiny set; ctest runs them. The game's tests check what it wrote."""
 import unittest
 from types import SimpleNamespace
 
 import numpy as np
 
-from workshop import catalogue, export, fairness, layers
-from workshop.materials import GLASS, PLASTER, ROPE
-from workshop.placing import Placer, _triangles_meet_box
+from workshop import catalogue, export, fairness, layers, survey
+from workshop.materials import CLOTH, GLASS, PLASTER, ROPE
+from workshop.placing import CLONES, Placer, _triangles_meet_box, cut_fault
 from workshop.scene import Scene
 from workshop.shapes import box, card, rod
 from props.shells import Room
@@ -27,7 +27,7 @@ def stage(places, screen=False, build=None):
     scene.finish()
     placer = Placer(scene)
     for name in places:
-        placer.place(catalogue.thing(name), name)
+        placer.place(catalogue.thing(name), name, must=True)
     placer.measure()
     return scene, placer.items
 
@@ -133,16 +133,108 @@ class Workshop(unittest.TestCase):
         shadow_x = cutout.shadow.x + np.average(np.linspace(0, cutout.shadow.width, len(shade)), weights=shade)
         self.assertGreater(shadow_x, cutout.image.x + cutout.image.width / 2 + 2, 'the sun is on the left')
 
-    def test_the_spares_left_out_are_the_strays_then_the_faint(self):
+    def test_the_spares_left_out_are_the_strays_then_the_faint_but_never_a_hung_thing(self):
         kitchen = SimpleNamespace(name='kitchen', themes=['kitchen', 'food'], required=['invoice'])
 
-        def cutout(name, contrast):
-            return layers.Cutout(SimpleNamespace(name=name, thing=catalogue.thing(name)), None, None, contrast)
+        def cutout(name, contrast, hooked=False):
+            return layers.Cutout(SimpleNamespace(name=name, thing=catalogue.thing(name), hooked=hooked), None, None, contrast)
 
         cutouts = [cutout(*row) for row in (('invoice', 0.5), ('skateboard', 0.9), ('pencil', 0.9), ('ladle', 0.3))]
         cutouts += [cutout('teapot', 0.08), cutout('bread', 0.2), cutout('bread', 0.25)]
+        cutouts += [cutout('kite', 0.2, True), cutout('axe', 0.05, True)]  # a hung thing is kept, lest its hook hang empty
         ranked = [c.item.name for c in layers.by_worth(kitchen, cutouts)]
-        self.assertEqual(ranked, ['ladle', 'bread', 'bread', 'pencil', 'teapot', 'skateboard'])
+        self.assertEqual(ranked, ['kite', 'ladle', 'bread', 'bread', 'pencil', 'teapot', 'skateboard', 'axe'])
+
+    def test_a_hung_thing_hangs_from_a_peg_on_the_wall_above_it(self):
+        scene, (kite,) = stage({'kite': {**ON_WALL, 'x': -0.15}}, build=window_wall)
+        self.assertIsNone(kite.contact, 'its hook runs through nothing')
+        hooks = [p for p in scene.pieces if p.role in ('bare', 'soft')]
+        board = next(p for p in hooks if p.role == 'bare' and p.shape.size[0] > 0.05)
+        self.assertLess(abs(board.origin[1] - 0.5), 0.03, 'against the wall')
+        self.assertGreater(board.origin[2], kite.corners[:, 2].max(), 'above the kite')
+        self.assertTrue(any(p.role == 'soft' for p in hooks), 'a cord down to it')
+        np.testing.assert_allclose(board.origin[0], kite.origin[0], atol=0.1)
+
+    def test_a_seat_holds_only_what_belongs_on_one(self):
+        def bed(scene):
+            scene.put(box(1.6, 1.2, 0.5, CLOTH), 0, 0, role='seat')
+
+        for name, sits in (('bucket', False), ('necklace', True)):
+            placer = Placer(stage({}, build=bed)[0])
+            for _ in range(6):
+                placer.place(catalogue.thing(name), name, must=True)
+            heights = [item.origin[2] for item in placer.items]
+            self.assertTrue(heights, name)
+            self.assertEqual(max(heights) > 0.45, sits, (name, heights))
+
+    def test_the_survey_finds_what_rests_on_nothing(self):
+        def things(scene):
+            scene.put(box(0.3, 0.3, 0.3, PLASTER), -0.6, 0, role='solid')  # on the ground
+            scene.put(box(0.3, 0.3, 0.3, PLASTER), 0.6, 0, z=0.5, role='solid')  # in the air
+            scene.put(box(0.2, 0.2, 0.2, PLASTER), -0.6, 0, z=0.3, role='solid')  # on the first
+
+        scene, _ = stage({}, build=things)
+        placer = Placer(scene)
+        placer.measure()
+        self.assertEqual([where for where, _ in survey.loose(placer)], ['a piece at (0.6, 0.0, 0.6)'])
+
+    def test_food_lies_only_in_a_place_of_food(self):
+        rng = np.random.default_rng(3)
+        for themes, food in ((['kitchen', 'food', 'home'], True), (['occult', 'antique'], False), (['office', 'any'], False)):
+            with self.subTest(themes):
+                self.assertEqual(any('food' in t.themes for t in catalogue.suited(themes, rng)), food)
+        places = {'diner': ['food', 'kitchen'], 'chapel': ['occult', 'antique'], **{f'office{i}': ['office'] for i in range(30)}}
+        allotted = catalogue.allot(places)
+        self.assertFalse([t for t in allotted['chapel'] if 'food' in catalogue.thing(t).themes])
+        self.assertTrue([t for t in allotted['diner'] if 'food' in catalogue.thing(t).themes])
+        # No kind in more than ten places, and the thirty offices share out their things evenly.
+        counts = {}
+        for things in allotted.values():
+            for thing in things:
+                counts[thing] = counts.get(thing, 0) + 1
+        self.assertLessEqual(max(counts.values()), catalogue.MOST_PLACES)
+        offices = [len(allotted[f'office{i}']) for i in range(30)]
+        self.assertLessEqual(max(offices) - min(offices), 2, offices)
+        self.assertGreater(min(offices), 0)
+
+    def test_a_piece_of_clutter_lies_in_three_copies_at_most_before_it_is_varied(self):
+        placer = Placer(stage({})[0])
+        tins = catalogue.clutter_of(['tins'])[:2]
+        placer.copies = {id(tins[0]): CLONES}
+        self.assertIs(placer._copy(tins[0], tins)[0], tins[1], 'a less used piece of the kind stands in')
+        placer.copies[id(tins[1])] = CLONES
+        looks = [placer._copy(tins[0], tins)[1:] for _ in range(4)]
+        for scale, tint in looks:
+            self.assertTrue(abs(scale - 1) > 0.12 or np.ptp(tint) > 0.05, (scale, tint))
+
+    def test_a_tap_counts_on_small_holes_and_thin_parts(self):
+        y, x = np.mgrid[-200:200, -200:200]
+        r = np.hypot(x, y)
+        for name, solid, point, counts in (
+            ('the hole of a roll of tape', (r < 40) & (r > 16), (200, 200), True),
+            ('the hole of a lifebuoy', (r < 80) & (r > 40), (200, 200), True),
+            ('the middle of a hoop', (r < 110) & (r > 70), (200, 200), False),
+            ('its rim', (r < 110) & (r > 70), (200, 290), True),
+            ('beside a thin handle', (abs(y) < 3) & (abs(x) < 90), (218, 200), True),
+            ('well clear of it', (abs(y) < 3) & (abs(x) < 90), (250, 200), False),
+            ('past its end', (abs(y) < 3) & (abs(x) < 90), (200, 316), False),
+        ):
+            with self.subTest(name):
+                self.assertEqual(export.tappable(solid)[point], counts)
+        grown = export.tappable(r < 50).sum()  # a thick thing is only grown a little
+        self.assertTrue((r < 50 + export.GROWTH - 1).sum() < grown < (r < 50 + export.GROWTH + 1).sum(), grown)
+
+    def test_an_items_image_has_no_hole_cut_into_it(self):
+        y, x = (grid.ravel() for grid in np.mgrid[0:40, 0:60])
+        for name, hidden, fault in (
+            ('a jar in front of its middle', (abs(x - 30) < 5) & (abs(y - 20) < 6), 'has a hole'),
+            ('a bar right across it', abs(x - 30) < 2, 'is cut in two'),
+            ('a box in front of one end', x > 45, None),
+            ('nothing in front', x < 0, None),
+        ):
+            with self.subTest(name):
+                found = cut_fault(x, y, ~hidden)
+                self.assertTrue(found.startswith(fault) if fault else found is None, found)
 
     def test_runs_start_with_clear_bits(self):
         self.assertEqual(export.runs(np.array([[1, 1, 0], [0, 0, 1]], bool)), [0, 2, 3, 1])

@@ -658,7 +658,7 @@ def ferry():
     )
 
 
-findable('wear', 0.17, name='sunglasses')(lambda: spectacles(GOLD, CHINA('#181820')))
+findable('beach', 0.17, name='sunglasses')(lambda: spectacles(GOLD, CHINA('#181820')))
 
 
 @clue(0.42, 'wall')

@@ -106,13 +106,33 @@ def tins(i):
 
 @clutter()
 def paint_cans(i):
-    can = (
-        cyl(0.085, 0.17, rusty('#8c8c88', 0.6))
-        + lathe([(0.086, 0.03), (0.086, 0.13)], rusty(PAINTS[i % 4], 0.6))
-        + ring(0.082, 0.006, STEEL).at(z=0.17)
-        + cyl(0.07, 0.173, PAINT(PAINTS[i]))
-    )
-    return can + can.scale(0.7).at(0.01, 0, 0.173) if i % 3 == 0 else can
+    """Tins of paint of several sizes, labels and ages, some opened and dripping."""
+
+    def one(rng):
+        r, h = rng.uniform(0.055, 0.095), rng.uniform(0.09, 0.19)
+        colour = PAINTS[rng.integers(len(PAINTS))]
+        tin = rusty('#8c8c88', rng.uniform(0.5, 1.6)) if rng.random() < 0.6 else STEEL('#b4b4ac', rough=0.4)
+        can = (
+            cyl(r, h, tin, sides=20)
+            + lathe([(r + 0.001, h * 0.18), (r + 0.001, h * rng.uniform(0.6, 0.85))], picture(f'label:{colour}:#d8ccac'), 20)
+            + ring(r * 0.96, 0.005, STEEL).at(z=h)
+        )
+        if rng.random() < 0.4:  # opened, the lid leant against it and paint run down the side
+            drip = box(0.02, 0.004, h * rng.uniform(0.3, 0.7), PAINT(colour, rough=0.2), 0.002)
+            can += cyl(r * 0.93, 0.003, PAINT(colour, rough=0.15)).at(z=h - 0.01) + drip.at(0, -r, h * 0.3).turn(
+                rng.uniform(-60, 60)
+            )
+        else:
+            can += cyl(r * 0.95, 0.004, PAINT(colour if rng.random() < 0.5 else '#8c8c88', rough=0.3)).at(z=h)
+        if rng.random() < 0.3:
+            can += tube([(-r * 0.95, 0, h), (0, -r * 0.2, h + r * 0.8), (r * 0.95, 0, h)], 0.002, STEEL)
+        return can.turn(rng.uniform(0, 360))
+
+    rng = chance(i + 70)
+    first = one(rng)
+    if i % 3 == 0:
+        return first + one(rng).scale(0.75).at(rng.uniform(-0.01, 0.01), 0, first.size[2])
+    return _group(i, one, 0.2) if i % 3 == 1 else first
 
 
 @clutter()
@@ -142,12 +162,36 @@ def boxes(i):
 
 @clutter()
 def crockery(i):
-    glaze = CHINA(('#d8d4c4', '#98b0b8', '#c8b48c')[i % 3])
+    """Plates, bowls and cups, never two stacks alike."""
+    rng = chance(i + 90)
+    glazes = ('#d8d4c4', '#98b0b8', '#c8b48c', '#e8e4dc', '#a8c0a0', '#c89c8c')
+
+    def plate(glaze, r):
+        return lathe([(0, 0), (r * 0.55, 0), (r, 0.016), (r * 0.98, 0.02), (0, 0.007)], glaze, 28)
+
     if i % 2:
-        return lathe([(0, 0), (0.06, 0), (0.11, 0.016), (0.108, 0.02), (0, 0.007)], glaze).row(2 + i, z=0.011)
-    return lathe([(0, 0), (0.035, 0), (0.07, 0.025), (0.085, 0.065), (0.08, 0.065), (0.06, 0.025), (0, 0.01)], glaze).row(
-        1 + i // 2, z=0.02
-    )
+        glaze, r = CHINA(rng.choice(glazes)), rng.uniform(0.09, 0.125)
+        count = 2 + int(rng.integers(0, 6))
+        stack = join(
+            plate(glaze if rng.random() < 0.75 else CHINA(rng.choice(glazes)), r).at(*rng.normal(0, 0.004, 2), k * 0.011)
+            for k in range(count)
+        )
+        if rng.random() < 0.5:
+            stack += ring(r * 0.9, 0.002, CHINA(rng.choice(('#284888', '#8c2c20', '#b08c38')))).at(z=count * 0.011 + 0.008)
+        if rng.random() < 0.4:
+            stack += lathe([(0, 0), (0.03, 0), (0.045, 0.06), (0.042, 0.06), (0, 0.008)], CHINA(rng.choice(glazes)), 18).at(
+                rng.uniform(-0.03, 0.03), 0, count * 0.011 + 0.01
+            )
+        return stack
+    glaze = CHINA(rng.choice(glazes))
+    bowl = lathe([(0, 0), (0.035, 0), (0.07, 0.025), (0.085, 0.065), (0.08, 0.065), (0.06, 0.025), (0, 0.01)], glaze, 24)
+    bowls = bowl.scale(rng.uniform(0.75, 1.15)).row(1 + int(rng.integers(0, 4)), z=0.02)
+    if rng.random() < 0.5:
+        bowls += (
+            lathe([(0, 0), (0.028, 0), (0.034, 0.07), (0.031, 0.07), (0, 0.006)], CHINA(rng.choice(glazes)), 18)
+            + tube([(0.032, 0, 0.055), (0.05, 0, 0.045), (0.05, 0, 0.02), (0.032, 0, 0.015)], 0.004, CHINA(rng.choice(glazes)))
+        ).at(0.13, rng.uniform(-0.03, 0.03))
+    return bowls.turn(rng.uniform(0, 360))
 
 
 @clutter()
@@ -163,22 +207,40 @@ def pans(i):
 
 @clutter()
 def urn(i):
-    rng = chance(i)
-    r, h = rng.uniform(0.06, 0.1), rng.uniform(0.18, 0.32)
-    glaze = (CLAY, wallpaper('#d8d8d0', '#284888', 'sprigs')(tile=0.35, rough=0.15), CHINA('#2c6058'), COPPER('#a87c48'))[i % 4]
-    return lathe(
+    """Vases and urns, each of its own outline, glaze and size."""
+    rng = chance(i + 120)
+    r, h = rng.uniform(0.05, 0.11), rng.uniform(0.14, 0.34)
+    glazes = (
+        CLAY,
+        wallpaper('#d8d8d0', '#284888', 'sprigs')(tile=0.35, rough=0.15),
+        CHINA('#2c6058'),
+        COPPER('#a87c48'),
+        STONE('#8c8678'),
+        CHINA('#7c2c24'),
+        BRASS('#8a6c3c', rough=0.4),
+        CHINA('#d8d0bc'),
+    )
+    belly, neck = rng.uniform(0.3, 0.7), rng.uniform(0.3, 0.6)
+    vessel = lathe(
         [
             (0, 0),
             (r * 0.55, 0),
             (r * 0.6, h * 0.1),
-            (r, h * rng.uniform(0.4, 0.65)),
-            (r * 0.42, h * 0.85),
-            (r * 0.6, h),
+            (r, h * belly),
+            (r * neck, h * 0.85),
+            (r * rng.uniform(0.5, 0.8), h),
             (r * 0.3, h * 0.85),
         ],
-        glaze,
+        glazes[(i + int(rng.integers(0, 8))) % 8],
         smooth=True,
     )
+    if rng.random() < 0.4:
+        vessel += tube(
+            [(r * neck, 0, h * 0.8), (r * 1.2, 0, h * 0.75), (r * 1.1, 0, h * 0.55), (r * 0.9, 0, h * 0.5)],
+            r * 0.08,
+            glazes[i % 8],
+        ).mirrored()
+    return vessel
 
 
 @clutter()
@@ -226,11 +288,30 @@ def medicines(i):
 
 @clutter()
 def cosmetics(i):
-    def one(rng):
-        r, h = rng.uniform(0.02, 0.04), rng.uniform(0.025, 0.08)
-        return cyl(r, h, CHINA(rng.choice(('#d890a0', '#e0d8c8', '#58989c', '#302830')))) + cyl(r * 1.04, 0.014, GOLD).at(z=h)
+    """Pots of cream, bottles, lipsticks and compacts, of many sizes and colours."""
+    glazes = ('#d890a0', '#e0d8c8', '#58989c', '#302830', '#c83c50', '#f0e8dc', '#8c6cb4', '#e8b4a0')
 
-    return _group(i, one, 0.085)
+    def one(rng):
+        kind, colour = rng.integers(4), CHINA(rng.choice(glazes))
+        if kind == 0:  # a pot with a lid
+            r, h = rng.uniform(0.02, 0.045), rng.uniform(0.02, 0.07)
+            return cyl(r, h, colour) + cyl(r * 1.04, 0.014, rng.choice((GOLD, SILVER, CHINA('#302830')))).at(z=h)
+        if kind == 1:  # a scent or lotion bottle
+            r, h = rng.uniform(0.015, 0.03), rng.uniform(0.06, 0.13)
+            glass = GLASS(rng.choice(glazes), clear=0.5)
+            return lathe([(0, 0), (r, 0), (r, h * 0.7), (r * 0.4, h * 0.82), (0, h * 0.82)], glass, 16) + cyl(
+                r * 0.45, h * 0.22, rng.choice((GOLD, CHINA('#302830')))
+            ).at(z=h * 0.8)
+        if kind == 2:  # a lipstick, capped or open
+            case = rng.choice((GOLD, SILVER, CHINA('#302830')))
+            stick = cyl(0.009, 0.06, case) + cyl(
+                0.007, 0.018, PAINT(rng.choice(('#c41c3c', '#8c1c2c', '#e85c7c')), rough=0.3)
+            ).at(z=0.06)
+            return stick if rng.random() < 0.5 else stick.rot(y=90).at(z=0.009)
+        r = rng.uniform(0.03, 0.045)  # a compact
+        return cyl(r, 0.012, rng.choice((GOLD, SILVER))) + cyl(r * 0.9, 0.002, colour).at(z=0.012)
+
+    return _group(i, one, 0.07) + (one(chance(i + 300)).at(0.03, 0.06) if i % 2 else Shape())
 
 
 @clutter()

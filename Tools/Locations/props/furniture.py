@@ -650,7 +650,10 @@ def monitor(ink='#58e89c', case=PLASTIC('#a8a48c')):
 
 
 def television(on=False):
-    tube_face = box(0.44, 0.04, 0.34, glow('#a8c8e8', 1.1, 'concrete') if on else CHINA('#24302c'), 0.019).at(-0.06, -0.21, 0.06)
+    # switched on, it shows a late film's landscape rather than snow
+    tube_face = box(0.44, 0.04, 0.34, glow('#c8d8e8', 1.2, 'landscape:night') if on else CHINA('#24302c'), 0.019).at(
+        -0.06, -0.21, 0.06
+    )
     return (
         box(0.64, 0.42, 0.46, WALNUT, 0.02)
         + tube_face
@@ -718,3 +721,83 @@ def bunting(start, end, sag=0.3, colours=('#b83028', '#e0b838', '#2c68a8', '#e0d
 def sagging(start, end, sag, count=16):
     t = np.linspace(0, 1, count)[:, None]
     return np.add(start, np.subtract(end, start) * t) - 4 * sag * t * (1 - t) * (0, 0, 1)
+
+
+def harp(wood=WOOD('#b8783c', rough=0.3), gilt=GOLD('#d8a848', rough=0.3)):
+    """A pedal harp seen from its string side: column on the left, soundbox rising to the right, its neck curling over."""
+    foot, top = np.array((0.12, 0.14)), np.array((0.8, 1.32))
+
+    def body_z(x):
+        return foot[1] + (x - foot[0]) * (top[1] - foot[1]) / (top[0] - foot[0])
+
+    neck = [(0.02, 1.64), (0.16, 1.7), (0.32, 1.62), (0.48, 1.46), (0.64, 1.42), (0.8, 1.4), (0.9, 1.44)]
+    soundbox = tube([(foot[0], 0, foot[1]), (0.46, 0, body_z(0.46)), (top[0], 0, top[1])], (0.15, 0.1, 0.05), wood, sides=14)
+    board = beam((foot[0] - 0.05, -0.02, foot[1] + 0.09), (top[0] - 0.03, -0.02, top[1] + 0.04), 0.22, WOOD('#e0b070'), 0.012)
+    strings = join(
+        rod(
+            (x, -0.01, body_z(x) + 0.08),
+            (x, -0.01, np.interp(x, *zip(*neck)) - 0.03),
+            0.0035,
+            PAINT('#b4231c' if k % 7 == 0 else '#27549c' if k % 7 == 3 else '#efe4c8', rough=0.3),
+            5,
+        )
+        for k, x in enumerate(np.arange(0.1, 0.76, 0.024))
+    )
+    pins = join(
+        cyl(0.007, 0.03, gilt, sides=6).rot(x=90).at(x, -0.02, np.interp(x, *zip(*neck)) - 0.01)
+        for x in np.arange(0.1, 0.76, 0.048)
+    )
+    column = (
+        cyl(0.038, 1.5, gilt).at(z=0.14)
+        + lathe([(0, 0), (0.075, 0), (0.06, 0.08), (0.045, 0.2), (0.038, 0.26)], gilt, 20, True).at(z=0.1)
+        + lathe([(0.038, 0), (0.07, 0.06), (0.085, 0.12), (0.05, 0.16), (0, 0.18)], gilt, 20, True).at(z=1.6)
+    )
+    scroll = tube(arc(0.05, 180, 520, 14, 0.9, 1.44 - 0.05), 0.022, gilt)
+    base = box(0.5, 0.34, 0.1, wood, 0.03).at(0.2, 0, 0) + box(0.07, 0.05, 0.04, gilt).row(2, 0.42).row(2, y=0.26).at(
+        0.2, 0, -0.02
+    )
+    return (
+        base
+        + column
+        + soundbox.scale(1, 1.25, 1)
+        + board
+        + tube([(x, 0, z) for x, z in neck], (0.05, 0.045, 0.04, 0.035), gilt).scale(1, 0.7, 1)
+        + scroll.rot(x=90).at(y=0)
+        + strings
+        + pins
+    ).at(z=0.02)
+
+
+def _bracket(reach, iron=IRON('#2a2a2c', rough=0.5)):
+    """A wrought arm out from a wall at y = 0 towards -y, with a scroll under it; what hangs from it hangs at y = -reach."""
+    return (
+        box(0.06, 0.03, 0.32, iron).at(0, -0.015, -0.22)
+        + rod((0, -0.02, 0), (0, -reach - 0.06, 0), 0.016, iron)
+        + tube(arc(0.09, 90, 400, 16, -0.12, -0.12), 0.01, iron).rot(x=90).rot(z=90).at(0, -0.03, 0)
+        + rod((0, -0.04, -0.2), (0, -reach * 0.7, 0), 0.01, iron)
+        + ball(0.025, iron).at(0, -reach - 0.07, 0)
+    )
+
+
+def ring_sign(board=PAINT('#1c2c4c', rough=0.35), gilt=GOLD('#e0b048', rough=0.22)):
+    """A jeweller's hanging sign: a gilded ring with its stone, on a board, from a bracket. Fixed to a wall at y = 0."""
+    gem = lathe([(0, 0), (0.07, 0.05), (0.065, 0.08), (0.04, 0.1), (0, 0.1)], GLASS('#c8e8ff', clear=0.6, rough=0.02), 8)
+    emblem = ring(0.12, 0.022, gilt).upright().at(z=-0.02) + gem.at(z=0.1) + cyl(0.05, 0.03, gilt).at(z=0.09)
+    sign = (
+        box(0.5, 0.04, 0.5, board, 0.02).at(z=-0.5)
+        + box(0.54, 0.05, 0.03, gilt).row(2, z=0.52).at(z=-0.515)
+        + box(0.03, 0.05, 0.52, gilt).row(2, 0.51).at(z=-0.51)
+        + emblem.at(0, -0.035, -0.27)
+        + emblem.at(0, 0.035, -0.27)
+        + rod((-0.2, 0, 0), (-0.2, 0, 0.12), 0.006, gilt).row(2, 0.4)
+    )
+    return _bracket(0.72) + sign.turn(90).at(0, -0.48, -0.12)
+
+
+def bracket_clock(gilt=GOLD('#d8a848', rough=0.25)):
+    """A two-faced street clock on a wrought bracket, fixed to a wall at y = 0."""
+    face = cyl(0.2, 0.012, picture('dial')).upright()
+    drum = cyl(0.23, 0.1, PAINT('#1c2c24', rough=0.3), sides=32).upright().at(y=0.05)
+    clock = drum + face.at(y=-0.052) + face.rot(z=180).at(y=0.052) + ring(0.215, 0.015, gilt).upright().at(y=0.056).mirrored()
+    clock = clock.turn(90) + ball(0.04, gilt).at(z=0.25)
+    return _bracket(0.6) + clock.at(0, -0.4, -0.27)

@@ -2,7 +2,7 @@
 from ._kit import *
 
 
-@findable('kitchen office', 0.28)
+@findable('kitchen', 0.28)
 def coffee_pot():
     enamel = CHINA('#c8301e')
     return (
@@ -15,7 +15,7 @@ def coffee_pot():
     )
 
 
-@findable('toy antique', 0.19)
+@findable('toy', 0.19)
 def snow_globe():
     flakes = join(
         ball(0.22, glow('#fff', 0.8), 6).at(*p * 4.6).at(z=10.5)
@@ -33,14 +33,14 @@ def snow_globe():
     )
 
 
-@findable('home office any', 0.18)
+@findable('lodging', 0.18)
 def alarm_clock():
     face = cyl(6, 4, RED) + ring(5.7, 0.5, SILVER).at(z=4) + disc(5.4, picture('dial')).at(z=4.05)
     bell = lathe(arc(2.7, 0, 90, 6), BRASS).at(z=6.4) + rod((0, 0, 5), (0, 0, 9.8), 0.3, SILVER)
     return face.upright().at(y=2) + (bell.rot(y=32) + rod((3, 0, -4), (4.6, 0, -7.2), 0.45, SILVER)).mirrored()
 
 
-@findable('office home antique', 0.25)
+@findable('desk', 0.25)
 def telephone():
     shell = PLASTIC('#9c1c18', rough=0.18)
     dial = (cyl(4.6, 0.6, CHINA) + cyl(0.75, 0.7, BLACK).at(3.2).around(10) + cyl(1.6, 0.8, BRASS)).rot(x=56).at(0, -6.7, 6.6)
@@ -56,7 +56,7 @@ def telephone():
     )
 
 
-@findable('office antique lab any', 0.24, 'hang')
+@findable('police', 0.24, 'hang')
 def magnifying_glass():
     return (
         ring(5, 0.6, BRASS)
@@ -66,7 +66,7 @@ def magnifying_glass():
     )
 
 
-@findable('antique occult office', 0.22)
+@findable('antique', 0.22)
 def hourglass():
     return (
         cyl(6, 1.2, MAHOGANY).row(2, z=18)
@@ -77,13 +77,13 @@ def hourglass():
     )
 
 
-@findable('office antique', 0.36)
+@findable('antique', 0.36)
 def globe():
     world = (ball(10, picture('chart:#3c7c94', 0.35), 32) + ring(11, 0.5, BRASS, 180).turn(-90).upright()).rot(y=20).at(z=18)
     return world + lathe([(0, 0), (7, 0), (6, 1.4), (1.4, 2.6), (2, 5), (0.8, 7.5)], WALNUT)
 
 
-@findable('office antique any', 0.17)
+@findable('sea', 0.17)
 def smoking_pipe():
     return (
         lathe([(0, 0), (1.8, 0.4), (2.5, 2.4), (2.1, 5.2), (1.5, 5.2), (1.4, 2)], WOOD('#a04c1c', rough=0.2), smooth=True)
@@ -93,14 +93,14 @@ def smoking_pipe():
     )
 
 
-@findable('office occult', 0.24, 'hang')
+@findable('police', 0.24, 'hang')
 def handcuffs():
     return (ring(3.6, 0.55, SILVER).at(7.4) + box(2.4, 3.4, 1.3, SILVER).at(3.8, 0, -0.6)).turn(-18).mirrored() + links(
         [(-3.4, -1), (0, 0.2), (3.8, -1)], 1.3, SILVER
     )
 
 
-@findable('office sport stage', 0.28)
+@findable('sport', 0.28)
 def trophy():
     return (
         box(9, 9, 4, BLACK)
@@ -109,7 +109,7 @@ def trophy():
     )
 
 
-@findable('office antique', 0.28)
+@findable('police', 0.28)
 def gavel():
     head = lathe([(0, -5), (2.8, -5), (2.8, -3), (2.2, -2.6), (2.2, 2.6), (2.8, 3), (2.8, 5), (0, 5)], MAHOGANY) + cyl(
         2.35, 2, BRASS
@@ -117,7 +117,7 @@ def gavel():
     return (head.upright() + tube([(0, 0, 0), (10, 0, -0.7), (20, 0, -1.5)], (0.7, 0.8, 1.3), MAHOGANY)).turn(-15)
 
 
-@findable('wild occult', 0.27, 'hang')
+@findable('wild', 0.27, 'hang')
 def feather():
     vane = slab(
         [
@@ -141,12 +141,12 @@ def feather():
     return vane + tube([(0, -13, 0.3), (0.1, 0, 0.4), (-0.3, 12, 0.3)], (0.3, 0.08), BONE('#8a7850'))
 
 
-@findable('office antique', 0.2)
+@findable('desk', 0.2)
 def inkwell():
     return box(8, 8, 6, CHINA('#1c2c6c'), 1.2) + cyl(2.4, 2, BRASS).at(z=6) + rod((0, 0, 7), (6, 0, 20), (0.4, 0.75, 0.3), RED)
 
 
-@findable('office wear any', 0.19, 'drape')
+@findable('antique', 0.19, 'drape')
 def medal():
     return (
         slab([(-3, 14), (3, 14), (3, 7), (0, 4), (-3, 7)], 0.3, CLOTH('#b42020'))
@@ -156,7 +156,7 @@ def medal():
     )
 
 
-@findable('antique occult any', 0.17, 'hang')
+@findable('antique', 0.17, 'hang')
 def key():
     return (
         ring(2.6, 0.65, BRASS).at(y=7)
@@ -168,7 +168,7 @@ def key():
     )
 
 
-@findable('street occult', 0.15, 'hang')
+@findable('street motor', 0.15, 'hang')
 def padlock():
     return (
         box(9, 7.5, 3, BRASS, 1)
@@ -178,7 +178,7 @@ def padlock():
     )
 
 
-@findable('home occult antique any', 0.26)
+@findable('church occult', 0.26)
 def candle():
     return (
         lathe([(0, 0), (6, 0), (6.6, 1.2), (6, 0.7), (1.4, 1), (1.2, 3.6), (2.4, 4.4), (0, 4.4)], BRASS)
@@ -188,7 +188,7 @@ def candle():
     )
 
 
-@findable('antique occult stage', 0.38)
+@findable('church antique', 0.38)
 def candelabra():
     light_of = cyl(1.7, 1.5, SILVER) + cyl(0.95, 10, RED)
     return (
@@ -198,14 +198,14 @@ def candelabra():
     )
 
 
-@findable('antique stage sea any', 0.19)
+@findable('church antique', 0.19)
 def bell():
     return lathe([(6, 0), (5, 1.6), (3.8, 5), (3, 8.4), (0, 9.6)], BRASS, smooth=True) + lathe(
         [(0.8, 9), (0.8, 12), (1.6, 16), (0, 18)], WALNUT, smooth=True
     )
 
 
-@findable('wear stage', 0.16)
+@findable('dressing', 0.16)
 def perfume():
     return (
         egg(4.6, 3, 4.6, CHINA('#d8509c')).at(z=4.4)
@@ -215,14 +215,14 @@ def perfume():
     )
 
 
-@findable('wear stage antique', 0.26, 'hang')
+@findable('dressing', 0.26, 'hang')
 def hand_mirror():
     return (ring(6, 0.9, GOLD) + disc(5.8, PLASTIC('#b8d4dc', rough=0.05))).scale(0.85, 1, 1) + tube(
         [(0, -6), (0, -12), (0, -17)], (0.7, 0.9, 1.3), GOLD
     )
 
 
-@findable('wear stage', 0.32, 'hang')
+@findable('dressing', 0.32, 'hang')
 def hand_fan():
     folds = sheet(
         lambda u, v: (
@@ -237,13 +237,13 @@ def hand_fan():
     return folds + join(rod((0, 0), (7, 0), 0.3, BONE).turn(a) for a in range(20, 161, 20)) + tube(arc(17, 20, 160), 0.35, GOLD)
 
 
-@findable('wear stage antique', 0.22, 'drape')
+@findable('jeweller dressing', 0.22, 'drape')
 def necklace():
     line = curve([(0, 10), (5, 6), (6, -2), (0, -9), (-6, -2), (-5, 6)], 5, True)
     return join(ball(0.95, CHINA('#f4ece0'), 10).at(x, y) for x, y in line) + egg(1.6, 2.3, 1, CHINA('#c01830')).at(y=-11.6)
 
 
-@findable('wear antique', 0.1)
+@findable('jeweller', 0.1)
 def ring_with_gem():
     return ring(4, 0.7, GOLD).upright() + lathe(
         [(0, 3.6), (2.8, 6.2), (1.7, 7.6), (0, 7.6)], CHINA('#30c8a0', glow=(0, 0.04, 0.03)), 8
@@ -270,7 +270,7 @@ def crown():
     )
 
 
-@findable('stage wear', 0.3)
+@findable('stage', 0.3)
 def top_hat():
     felt = CLOTH('#303036', rough=0.5)
     return lathe([(0, 0), (13, 0.4), (14, 1.2), (8, 1.2), (8, 8), (9, 18), (0, 18)], felt).warp(
@@ -278,21 +278,21 @@ def top_hat():
     ) + cyl(8.25, 3.6, CLOTH('#c02424')).at(z=1.6)
 
 
-@findable('stage wear office', 0.15, 'hang')
+@findable('stage dressing', 0.15, 'hang')
 def bow_tie():
     return slab(
         [(1, 0.8), (6, 3.2), (6.6, 0), (6, -3.2), (1, -0.8)], 1.2, plaid('#d02828', '#801414', 0.04), round=0.5
     ).mirrored() + box(2.4, 2.6, 1.7, CLOTH('#d02828'), 0.7)
 
 
-@findable('wear office', 0.42, 'drape')
+@findable('wear', 0.42, 'drape')
 def necktie():
     return slab(symmetric([(0, -20), (4, -15), (1.2, 13), (2.6, 18), (0, 18)]), 0.6, striped('#2c50a0', '#d8b848', 0.05)) + box(
         3.4, 4, 1.4, CLOTH('#2c50a0'), 0.6
     ).at(y=15.5)
 
 
-@findable('wear garden', 0.24, 'lie')
+@findable('wear seat', 0.24, 'lie')
 def glove():
     hide = LEATHER('#d0a030')
     fingers = join(
@@ -307,7 +307,7 @@ def glove():
     )
 
 
-@findable('stage occult', 0.24, 'hang')
+@findable('stage', 0.24, 'hang')
 def mask():
     half = tube([(1.2, 0), (4, 2.2), (8, 1.8), (6, -1.8), (2.6, -1.6), (1.2, 0)], 1.15, CHINA('#7c30a8')).scale(1, 1, 0.6) + tube(
         [(7.6, 1.6), (10, 3), (11, 6)], (1.2, 0.1), GOLD
@@ -326,7 +326,7 @@ def ball_of_yarn():
     )
 
 
-@findable('home tool', 0.24)
+@findable('home', 0.24)
 def flat_iron():
     outline = [(-9, -5), (2, -5), (8, -3), (12, 0), (8, 3), (2, 5), (-9, 5)]
     return (
@@ -336,7 +336,7 @@ def flat_iron():
     )
 
 
-@findable('home toy office', 0.19)
+@findable('toy', 0.19)
 def piggy_bank():
     glaze = CHINA('#ec98a8')
     return (
@@ -349,7 +349,7 @@ def piggy_bank():
     ).turn(25)
 
 
-@findable('tool lab office any', 0.15)
+@findable('tool', 0.15)
 def light_bulb():
     return (
         lathe([(1.5, 3), (2, 5), (3.8, 8), (3.6, 11), (0, 13)], CHINA('#f4ecc4'), smooth=True)
@@ -358,7 +358,7 @@ def light_bulb():
     ).rot(y=76)
 
 
-@findable('kitchen wild', 0.4, 'hang')
+@findable('kitchen', 0.4, 'hang')
 def frying_pan():
     return (
         lathe([(0, 0), (9, 0), (11.5, 3.4), (11, 3.4), (8.8, 0.5), (0, 0.5)], IRON)
@@ -380,14 +380,14 @@ def fork():
     ).at(y=9).row(4, x=1.08)
 
 
-@findable('kitchen lab any', 0.22, 'lie')
+@findable('kitchen', 0.22, 'lie')
 def spoon():
     return slab(symmetric([(0, -12), (1.2, -11), (0.45, 4), (0, 4)]), 0.5, SILVER) + lathe(
         [(0, 0), (1.8, 0.3), (2.7, 1)], SILVER, smooth=True
     ).scale(1, 1.45, 1).at(y=7.2)
 
 
-@findable('kitchen sea', 0.15, 'lie')
+@findable('kitchen', 0.15, 'lie')
 def corkscrew():
     return (
         rod((-5, 6), (5, 6), (1, 1.4, 1), OAK)
@@ -396,12 +396,12 @@ def corkscrew():
     )
 
 
-@findable('kitchen lab tool', 0.18)
+@findable('kitchen', 0.18)
 def funnel():
     return lathe([(6.4, 0), (6.4, 1.4), (1.1, 8), (0.6, 14), (0, 14)], ORANGE) + ring(1.4, 0.3, ORANGE).at(7.4, 0, 0.4)
 
 
-@findable('food garden any', 0.11)
+@findable('food garden', 0.11)
 def apple():
     return (
         lathe([(0, 1), (2, 0), (4.2, 3), (4.2, 6.4), (2, 7.8), (0, 6.8)], PAINT('#c42418', rough=0.25), smooth=True)
@@ -417,21 +417,21 @@ def pear():
     )
 
 
-@findable('food street any', 0.21, 'lean')
+@findable('food', 0.21, 'lean')
 def banana():
     return tube(arc(10, 205, 335, 7), (0.4, 1.7, 2, 2, 1.6, 0.5), PAINT('#ecc830'), sides=6) + rod(
         (9, -4.3), (10, -1.8), 0.5, WALNUT
     )
 
 
-@findable('food garden', 0.24, 'lie')
+@findable('food animal', 0.24, 'lie')
 def carrot():
     return rod((0, 5), (0.6, -12), (1.7, 1.9, 1.4, 0.9, 0.15), ORANGE) + join(
         leaf(9, LEAF('#4c9430'), 0.25).turn(a).at(y=4.6) for a in (-28, -10, 8, 26)
     )
 
 
-@findable('food garden occult', 0.26)
+@findable('garden', 0.26)
 def pumpkin():
     return egg(5.6, 4, 7, PAINT('#dc701c')).at(4.4).around(10) + tube(
         [(0, 0, 5), (0.3, 0, 8.6), (1.8, 0, 10)], (1.4, 0.7), BARK('#5a6030')
@@ -460,7 +460,7 @@ def grapes():
     )
 
 
-@findable('food office street', 0.13)
+@findable('food', 0.13)
 def doughnut():
     sprinkles = join(
         box(0.9, 0.25, 0.25, (WHITE, YELLOW, BLUE)[i % 3]).turn(i * 70).at(3.3 + i % 3 * 0.6, 0, 2.35).turn(i * 47)
@@ -489,7 +489,7 @@ def pineapple():
     )
 
 
-@findable('food toy stage', 0.2, 'lean')
+@findable('food toy', 0.2, 'lean')
 def lollipop():
     swirl = tube(
         [(t * 0.36 * math.cos(t), t * 0.36 * math.sin(t), 0.8) for t in np.linspace(0, 13, 40)], 0.55, WHITE, smooth=False
@@ -504,7 +504,7 @@ def lemon():
     ).rot(y=90)
 
 
-@findable('toy stage any', 0.1)
+@findable('toy', 0.1)
 def dice():
     pip = egg(0.6, 0.6, 0.12, BLACK).at(z=3)
     return (
@@ -527,7 +527,7 @@ def spinning_top():
     ).rot(y=35)
 
 
-@findable('toy sea any', 0.14)
+@findable('toy beach', 0.14)
 def rubber_duck():
     rubber = PLASTIC('#f4cc1c')
     return (
@@ -540,7 +540,7 @@ def rubber_duck():
     )
 
 
-@findable('toy lab', 0.26)
+@findable('toy', 0.26)
 def robot():
     tin = PAINT('#5c94b4', metal=0.4)
     side = (
@@ -558,7 +558,7 @@ def robot():
     )
 
 
-@findable('toy sea wild', 0.42, 'hang')
+@findable('toy beach', 0.42, 'hang')
 def kite():
     quarter = [
         slab([(0, 0), (x, 0), (0, y)], 0.2, m) for x, y, m in ((10, 8, RED), (-10, 8, YELLOW), (10, -17, BLUE), (-10, -17, RED))
@@ -570,7 +570,7 @@ def kite():
     )
 
 
-@findable('toy antique office', 0.16)
+@findable('antique', 0.16)
 def chess_knight():
     head = slab(
         [(-3, 0), (3.4, 0), (3.6, 5), (2, 9), (0, 10.2), (-0.6, 11.4), (-1.4, 9.8), (-4.8, 6.4), (-4, 5), (-1, 6), (-2.8, 2)],
@@ -585,14 +585,14 @@ def chess_knight():
     )
 
 
-@findable('sport stage', 0.34)
+@findable('sport', 0.34)
 def bowling_pin():
     return lathe([(0, 0), (2.6, 0), (5.4, 9), (4.6, 17), (2.2, 25), (3, 32), (0, 36)], CHINA, smooth=True) + cyl(2.5, 1, RED).row(
         2, z=2
     ).at(z=24)
 
 
-@findable('sport tool', 0.26)
+@findable('sport', 0.26)
 def dumbbell():
     return (
         rod((-11, 0), (11, 0), 1.2, SILVER)
@@ -600,7 +600,7 @@ def dumbbell():
     )
 
 
-@findable('sport wild', 0.38, 'hang')
+@findable('sport', 0.38, 'hang')
 def boomerang():
     return slab(
         [(-16, -6), (-7, 3), (0, 7), (7, 3), (16, -6), (13.6, -7.6), (0, 1.4), (-13.6, -7.6)],
@@ -610,7 +610,7 @@ def boomerang():
     )
 
 
-@findable('music stage antique', 0.56, 'hang')
+@findable('music stage', 0.56, 'hang')
 def violin():
     varnish = WOOD('#b0501c', rough=0.2)
     body = slab(
@@ -643,7 +643,7 @@ def trumpet():
     )
 
 
-@findable('music stage toy', 0.26)
+@findable('music stage', 0.26)
 def drum():
     cords = (rod((10.2, 0, 1), (9.4, 3.9, 11), 0.25, WHITE) + rod((10.2, 0, 1), (9.4, -3.9, 11), 0.25, WHITE)).around(8)
     return (
@@ -665,7 +665,7 @@ def tambourine():
     )
 
 
-@findable('music home', 0.28, 'hang')
+@findable('music', 0.28, 'hang')
 def vinyl_record():
     return (
         cyl(15, 0.3, PLASTIC('#18181c', rough=0.22))
@@ -685,7 +685,7 @@ def microphone():
     )
 
 
-@findable('music antique', 0.5)
+@findable('music', 0.5)
 def gramophone():
     horn = tube([(8, 7, 9), (10, 8, 17), (6, 5, 26), (-3, -2, 31)], (0.9, 1, 1.4, 2.2, 3.8), BRASS, sides=14) + lathe(
         [(3.6, 0), (6, 4), (12, 7.4)], BRASS, 10, True
@@ -699,14 +699,14 @@ def gramophone():
     )
 
 
-@findable('music', 0.22)
+@findable('music church', 0.22)
 def metronome():
     return cyl(8, 20, MAHOGANY, 2.4, 4).turn(45) + (
         box(2.6, 0.3, 13, BONE) + (cyl(0.2, 14, SILVER) + box(1.8, 0.6, 1.6, BRASS).at(z=9)).rot(y=22).at(y=-0.6)
     ).rot(x=-11).at(0, -4.9, 5)
 
 
-@findable('antique lab', 0.32)
+@findable('lab jeweller', 0.32)
 def scales():
     pan = lathe([(0, 0), (3.6, 0.6), (5, 2)], BRASS) + rod((4.8, 0, 2), (0, 0, 15), 0.14, BRASS).around(3)
     return (
@@ -717,7 +717,7 @@ def scales():
     )
 
 
-@findable('office antique', 0.38)
+@findable('desk', 0.38)
 def typewriter():
     keys = join(
         (cyl(0.85, 0.5, BONE) + cyl(0.2, 2, IRON).at(z=-2)).row(10 - r % 2, 2.3).at(0, -12 + r * 2.3, 4 + r * 1.2)
@@ -745,7 +745,7 @@ def pencil():
     )
 
 
-@findable('office lab', 0.17, 'lean')
+@findable('desk', 0.17, 'lean')
 def calculator():
     return (
         box(10, 15, 1.4, PLASTIC('#586068'), 0.5)
@@ -755,7 +755,7 @@ def calculator():
     )
 
 
-@findable('antique stage', 0.32, 'hang')
+@findable('painter', 0.32, 'hang')
 def palette():
     board = slab([(-13, 0), (-9, 8), (2, 10), (12, 5), (13, -3), (8, -4), (6, -2), (4, -4), (5, -8), (-6, -8)], 0.6, PINE, True)
     return board + join(
@@ -764,7 +764,7 @@ def palette():
     )
 
 
-@findable('office street wild stage', 0.17)
+@findable('police painter', 0.17)
 def camera():
     lens = (cyl(3.2, 4, SILVER) + cyl(2.6, 4.2, CHINA('#14203c')) + ring(3.2, 0.35, BLACK).at(z=2)).upright().at(0, -2, 4)
     return (
@@ -786,7 +786,7 @@ def tennis_racket():
     )
 
 
-@findable('kitchen sea', 0.18)
+@findable('kitchen', 0.18)
 def beer_mug():
     ale = CHINA('#e09c20', glow=(0.04, 0.02, 0))
     return (
@@ -796,7 +796,7 @@ def beer_mug():
     )
 
 
-@findable('sport street', 0.6, 'lean')
+@findable('sport', 0.6, 'lean')
 def skateboard():
     axle = rod((-6, 0, 3), (6, 0, 3), 0.8, SILVER) + rod((6, 0, 3), (9, 0, 3), 2.2, YELLOW, 14).mirrored()
     return slab(arc(8, 0, 180, 9, y=22) + arc(8, 180, 360, 9, y=-22), 1.2, striped('#28a0a8', '#e85030', 0.1)) + axle.row(2, y=36)
@@ -815,7 +815,7 @@ def drill():
     )
 
 
-@findable('music toy', 0.13, 'lie')
+@findable('music', 0.13, 'lie')
 def harmonica():
     cover = box(13, 3, 0.7, SILVER, 0.3)
     return (
@@ -827,7 +827,7 @@ def harmonica():
     )
 
 
-@findable('wear antique', 0.1, 'lie')
+@findable('jeweller', 0.1, 'lie')
 def brooch():
     return (
         lathe([(0, 0), (4.6, 0), (5, 0.6), (4.6, 1.2), (0, 1.2)], GOLD, 32)
@@ -845,7 +845,7 @@ def rubber_stamp():
     )
 
 
-@findable('music antique toy', 0.16)
+@findable('music', 0.16)
 def music_box():
     lid = box(9, 6, 1, WALNUT('#6c3c20')) + box(7.6, 4.6, 0.2, RED).at(z=1)
     return (
@@ -860,14 +860,14 @@ def music_box():
     )
 
 
-@findable('home wear', 0.09)
+@findable('dressing', 0.09)
 def spool_of_thread():
     return lathe([(0, 0), (3, 0), (3, 0.8), (2.3, 0.8), (2.3, 5.2), (3, 5.2), (3, 6), (0, 6)], PINE('#c89c64'), 24) + lathe(
         [(2.2, 1), (2.75, 1.2), (2.8, 4.8), (2.2, 5)], CLOTH('#2c6cb4'), 24, smooth=True
     )
 
 
-@findable('tool home', 0.11)
+@findable('tool', 0.11)
 def tape_measure():
     return (
         cyl(3.4, 2.6, YELLOW)

@@ -2,7 +2,7 @@
 from ._kit import *
 
 
-@findable('tool', 0.26, 'hang')
+@findable('motor', 0.26, 'hang')
 def wrench():
     jaw = slab(
         [(-1.2, -3.4), (1.2, -3.4), (3.2, -1), (3.2, 1.6), (1.6, 3.4), (1.4, 0), (-1.4, 0), (-1.6, 3.4), (-3.2, 1.6), (-3.2, -1)],
@@ -20,7 +20,7 @@ def pliers():
     ).mirrored() + cyl(1.5, 1.6, STEEL).at(0, 1.4, -0.8)
 
 
-@findable('tool wild', 0.46, 'hang')
+@findable('camp', 0.46, 'hang')
 def axe():
     return (
         tube([(0, 19), (0.4, 4), (-0.8, -12), (0.6, -20)], (1.2, 1.2, 1.6), PINE)
@@ -29,7 +29,7 @@ def axe():
     )
 
 
-@findable('tool stage', 0.24, 'hang')
+@findable('painter', 0.24, 'hang')
 def paintbrush():
     return (
         slab(symmetric([(0, 13), (1.3, 12), (0.8, 4), (3, 1), (0, 1)]), 1.2, OAK)
@@ -39,7 +39,7 @@ def paintbrush():
     )
 
 
-@findable('tool street', 0.24)
+@findable('motor', 0.24)
 def oil_can():
     return (
         lathe([(0, 0), (6, 0), (6, 6), (1.6, 9.6), (0, 9.6)], RED)
@@ -48,7 +48,7 @@ def oil_can():
     )
 
 
-@findable('tool street', 0.4)
+@findable('motor', 0.4)
 def fuel_can():
     tin = rusty('#b82c1c')
     return (
@@ -59,7 +59,7 @@ def fuel_can():
     )
 
 
-@findable('street lab', 0.44)
+@findable('motor', 0.44)
 def fire_extinguisher():
     return (
         lathe([(0, 0), (6, 0), (6, 26), (4.4, 30), (1.6, 32), (1.6, 35), (0, 35)], CHINA('#c41c14'))
@@ -70,7 +70,7 @@ def fire_extinguisher():
     )
 
 
-@findable('tool street', 0.27)
+@findable('tool', 0.27)
 def hard_hat():
     shell = PLASTIC('#f0bc18')
     return (
@@ -78,19 +78,19 @@ def hard_hat():
     )
 
 
-@findable('lab toy', 0.16, 'hang')
+@findable('lab', 0.16, 'hang')
 def magnet():
     return tube([(-4, -2), *arc(4, 180, 0, 7, y=2), (4, -2)], 1.5, RED) + rod((4, -2), (4, -5), 1.5, SILVER).mirrored()
 
 
-@findable('wild garden street any', 0.16, 'hang')
+@findable('animal', 0.16, 'hang')
 def horseshoe():
     return slab(arc(6, 125, 415, 18) + arc(3.9, 415, 125, 18), 0.8, STEEL('#c8c0b4')) + join(
         cyl(0.35, 0.85, BLACK).at(x, y) for x, y in arc(5, 150, 390, 7)
     )
 
 
-@findable('garden', 0.38)
+@findable('potting garden', 0.38)
 def watering_can():
     tin = PAINT('#3c9474', metal=0.3)
     return (
@@ -101,7 +101,7 @@ def watering_can():
     )
 
 
-@findable('garden tool', 0.3, 'hang')
+@findable('potting garden', 0.3, 'hang')
 def trowel():
     return (
         slab(symmetric([(0, -14), (3, -8), (3.8, 0), (0, 1)]), 0.4, STEEL)
@@ -110,7 +110,7 @@ def trowel():
     )
 
 
-@findable('garden wild', 0.34)
+@findable('garden', 0.34)
 def garden_gnome():
     return (
         lathe([(0, 2), (5.4, 2), (5.6, 8), (3.4, 14)], BLUE, smooth=True)
@@ -126,7 +126,7 @@ def garden_gnome():
     )
 
 
-@findable('garden wild', 0.26)
+@findable('garden', 0.26)
 def birdhouse():
     return (
         slab([(-6, 0), (6, 0), (6, 12), (0, 18), (-6, 12)], 10, PAINT('#58a0b4')).upright().at(y=5)
@@ -136,7 +136,7 @@ def birdhouse():
     )
 
 
-@findable('garden sea wild', 0.34)
+@findable('potting', 0.34)
 def rubber_boot():
     rubber = PLASTIC('#e0b420')
     return (
@@ -146,14 +146,14 @@ def rubber_boot():
     )
 
 
-@findable('tool sea garden', 0.28)
+@findable('beach', 0.28)
 def bucket():
     return lathe([(0, 0), (8, 0), (11, 19), (11.6, 19.4), (10.6, 19), (7.6, 1), (0, 1)], PAINT('#3c74b0')) + ring(
         11.4, 0.35, SILVER, 180
     ).rot(x=70).at(z=18)
 
 
-@findable('wild garden occult', 0.15)
+@findable('wild', 0.15)
 def mushroom():
     spots = join(egg(0.8, 0.8, 0.25, WHITE).at(z=6).rot(0, 14 + i * 4.4, i * 137).scale(1, 1, 0.7).at(z=7) for i in range(14))
     return (
@@ -171,7 +171,7 @@ def pine_cone():
     )
 
 
-@findable('wild garden', 0.15)
+@findable('wild', 0.15)
 def snail():
     shell = tube(
         [
@@ -190,7 +190,7 @@ def snail():
     )
 
 
-@findable('wild garden sea lab', 0.15)
+@findable('wild', 0.15)
 def frog():
     skin = LEATHER('#5ca830', rough=0.25)
     side = (
@@ -202,7 +202,7 @@ def frog():
     return egg(3.6, 5.4, 3, skin).rot(x=-25).at(z=3.2) + egg(3.2, 3, 1.8, skin).at(0, -4, 5) + side.mirrored()
 
 
-@findable('wild garden any', 0.17, 'hang')
+@findable('wild', 0.17, 'hang')
 def butterfly():
     wings = [(0.4, 0), (3, 5.4), (8, 7), (8, 2.4), (4.4, -0.4), (6.2, -3.6), (4, -6.4), (1, -3.4)]
     side = (
@@ -213,7 +213,7 @@ def butterfly():
     return (side.rot(y=-14) + tube([(0, 2.6), (0.8, 5), (2, 6.6)], 0.12, BLACK)).mirrored() + egg(0.7, 3.6, 0.7, BLACK)
 
 
-@findable('wild garden occult', 0.13, 'hang')
+@findable('potting', 0.13, 'hang')
 def ladybird():
     spots = join(
         egg(0.85, 0.85, 0.2, BLACK).at(z=4.95).rot(a, b).scale(1, 1.15, 0.7) for a, b in ((25, 28), (-15, 45), (-40, 22))
@@ -226,7 +226,7 @@ def ladybird():
     )
 
 
-@findable('occult wild', 0.22, 'hang')
+@findable('occult', 0.22, 'hang')
 def spider():
     hide = PLASTIC('#2c2428')
     legs = join(
@@ -240,7 +240,7 @@ def spider():
     )
 
 
-@findable('occult wild', 0.32, 'hang')
+@findable('occult', 0.32, 'hang')
 def bat():
     fur = LEATHER('#6c5044')
     wing = slab([(1, 2), (6, 6), (15, 3), (12, 1), (11, -2.6), (8.4, -0.6), (6, -3.6), (4, -1.6), (1, -3.6)], 0.3, fur) + join(
@@ -253,7 +253,7 @@ def bat():
     )
 
 
-@findable('occult wild antique', 0.3)
+@findable('wild', 0.3)
 def owl():
     plumage = BARK('#9c7848', tile=0.12, bump=0.003)
     side = (
@@ -285,11 +285,11 @@ def bird(body, wings, beak):
     )
 
 
-findable('occult street garden', 0.32, name='raven')(lambda: bird(PLASTIC('#20242e'), PLASTIC('#182038'), PAINT('#555')))
+findable('occult', 0.32, name='raven')(lambda: bird(PLASTIC('#20242e'), PLASTIC('#182038'), PAINT('#555')))
 findable('sea', 0.34, name='seagull')(lambda: bird(WHITE, PAINT('#8890a0'), YELLOW))
 
 
-@findable('occult street kitchen any', 0.22)
+@findable('occult', 0.22)
 def mouse():
     fur = CLOTH('#a09890')
     return (
@@ -302,7 +302,7 @@ def mouse():
     )
 
 
-@findable('wild occult', 0.3)
+@findable('wild', 0.3)
 def snake():
     skin = plaid('#48902c', '#c8c040', 0.04)
     path = [
@@ -316,7 +316,7 @@ def snake():
     )
 
 
-@findable('wild sea', 0.24)
+@findable('sea', 0.24)
 def turtle():
     skin = LEATHER('#88984c')
     return (
@@ -328,7 +328,7 @@ def turtle():
     )
 
 
-@findable('garden occult stage any', 0.32, 'hang')
+@findable('garden', 0.32, 'hang')
 def rose():
     return (
         blossom(3.4, CLOTH('#d01828')).rot(x=-50).at(y=9)
@@ -338,7 +338,7 @@ def rose():
     )
 
 
-@findable('garden wild', 0.4, 'hang')
+@findable('garden', 0.4, 'hang')
 def sunflower():
     return (
         leaf(6, YELLOW).at(y=3).around(17)
@@ -365,7 +365,7 @@ def lifebuoy():
     return (ring(12, 3.6, PAINT('#e04418'), 60) + ring(12, 3.7, WHITE, 30).turn(60)).around(4) + ring(16.4, 0.4, ROPE)
 
 
-@findable('sea antique', 0.46, 'hang')
+@findable('sea', 0.46, 'hang')
 def ship_wheel():
     return (
         ring(11, 1.4, OAK)
@@ -374,7 +374,7 @@ def ship_wheel():
     )
 
 
-@findable('sea any', 0.18, 'hang')
+@findable('beach sea', 0.18, 'hang')
 def starfish():
     return (
         (rod((0, 0), (0, 9), (2.6, 1.7, 0.5), SAND('#ec7434', tile=0.2)) + ball(0.35, BONE, 6).at(0, 4, 1.8).row(4, y=1.4))
@@ -383,7 +383,7 @@ def starfish():
     )
 
 
-@findable('sea home', 0.15, 'lean')
+@findable('beach sea', 0.15, 'lean')
 def seashell():
     return join(
         rod((0, -5, 0.4), (8.4 * math.sin(a), 10.4 * math.cos(a) - 5, 1), (0.3, 0.9, 1.15, 0.9), CHINA('#f0c4ac'))
@@ -391,7 +391,7 @@ def seashell():
     ) + box(5, 2, 1, CHINA('#f0c4ac'), 0.4).at(y=-4.6)
 
 
-@findable('sea', 0.22)
+@findable('sea beach', 0.22)
 def crab():
     shell = LEATHER('#d84828')
     side = (
@@ -404,7 +404,7 @@ def crab():
     return egg(5.6, 4, 2, shell).at(z=3) + side.mirrored()
 
 
-@findable('sea food', 0.32, 'lie')
+@findable('sea', 0.32, 'lie')
 def fish():
     fin = PAINT('#d87838')
     return (
@@ -418,7 +418,7 @@ def fish():
     )
 
 
-@findable('sea wild antique', 0.13, 'hang')
+@findable('sea', 0.13, 'hang')
 def compass():
     return (
         cyl(6, 1.6, BRASS)
@@ -428,7 +428,7 @@ def compass():
     )
 
 
-@findable('sea antique', 0.36, 'lean')
+@findable('sea', 0.36, 'lean')
 def spyglass():
     return (
         rod((-16, 0), (-3, 0), 2.5, LEATHER, 16)
@@ -439,7 +439,7 @@ def spyglass():
     )
 
 
-@findable('sea wild office', 0.18)
+@findable('sea', 0.18)
 def binoculars():
     return (
         lathe([(0, 0), (3.3, 0), (3.3, 1.4), (2.9, 1.4), (2.7, 9), (1.6, 10), (1.6, 14), (0, 14)], LEATHER('#3c5038'))
@@ -448,7 +448,7 @@ def binoculars():
     ).at(3.6).mirrored() + box(4, 1.6, 4, BRASS).at(z=6)
 
 
-@findable('sea toy antique', 0.34)
+@findable('toy', 0.34)
 def sailboat():
     return (
         lathe(arc(1, -90, 0, 6) + [(0, 0)], RED).scale(13, 4, 4).at(z=4.6)
@@ -460,7 +460,7 @@ def sailboat():
     )
 
 
-@findable('sea wild occult tool', 0.32)
+@findable('camp', 0.32)
 def lantern(paint=PAINT('#b02c1c'), pane=GLASS('#f4e4b8', clear=0.5)):
     return (
         lathe([(0, 0), (6.4, 0), (6.4, 3.4), (3.4, 5.4)], paint)
@@ -483,7 +483,7 @@ def microscope():
     )
 
 
-@findable('lab occult', 0.2)
+@findable('lab', 0.2)
 def flask():
     return (
         lathe([(0, 0), (6, 0), (6.4, 1), (1.8, 12), (1.8, 17), (2.3, 17.6)], GLASS(clear=0.7))
@@ -492,7 +492,7 @@ def flask():
     )
 
 
-@findable('lab', 0.22, 'lean')
+@findable('clinic lab', 0.22, 'lean')
 def syringe():
     return (
         rod((-5, 0), (5, 0), 1.5, CHINA('#d4e4e8'))
@@ -504,7 +504,7 @@ def syringe():
     )
 
 
-@findable('lab', 0.36, 'hang')
+@findable('clinic', 0.36, 'hang')
 def stethoscope():
     return (
         (tube([(1.4, 16), (4.6, 13), (4, 6), (0, 2)], 0.45, SILVER) + ball(0.8, BLACK).at(1.4, 16)).mirrored()
@@ -513,7 +513,7 @@ def stethoscope():
     )
 
 
-@findable('lab garden sea', 0.26, 'hang')
+@findable('clinic lab', 0.26, 'hang')
 def thermometer():
     return (
         box(5.6, 24, 0.8, WHITE, 0.35)
@@ -523,21 +523,21 @@ def thermometer():
     )
 
 
-@findable('lab home', 0.15, 'lean')
+@findable('clinic', 0.15, 'lean')
 def pills():
     return box(8, 13, 0.3, SILVER) + (egg(1.4, 0.8, 0.8, RED) + egg(0.9, 0.82, 0.82, WHITE).at(0.7)).at(z=0.6).row(2, 3.8).row(
         4, 0, 3
     )
 
 
-@findable('lab kitchen occult', 0.17)
+@findable('lab', 0.17)
 def mortar():
     return lathe([(0, 0), (4.4, 0), (3.8, 1.4), (6.4, 5), (7, 9), (6, 9), (4, 3), (0, 2.4)], MARBLE) + rod(
         (-1, 0, 4), (6, 0, 15), (1.8, 1, 1.3), MARBLE
     )
 
 
-@findable('lab wild street', 0.26)
+@findable('clinic', 0.26)
 def first_aid_kit(case=WHITE, sign=GREEN):
     return (
         box(24, 9, 17, case, 1.4)
@@ -547,7 +547,7 @@ def first_aid_kit(case=WHITE, sign=GREEN):
     )
 
 
-@findable('occult lab', 0.19)
+@findable('occult', 0.19)
 def skull():
     return (
         egg(6.4, 7.6, 6.4, BONE).at(0, 1, 9.6)
@@ -559,12 +559,12 @@ def skull():
     )
 
 
-@findable('occult wild street', 0.24, 'lean')
+@findable('animal', 0.24, 'lean')
 def bone():
     return rod((-8, 0), (8, 0), (1.6, 1.1, 1.6), BONE) + ball(2, BONE).row(2, y=2.8).row(2, 17.6)
 
 
-@findable('occult antique', 0.34, 'hang')
+@findable('occult', 0.34, 'hang')
 def dagger():
     return (
         slab(symmetric([(0, -17), (1.7, -10), (2, 4), (0, 4)]), 0.7, SILVER).at(z=-0.35)
@@ -574,27 +574,27 @@ def dagger():
     )
 
 
-@findable('occult antique kitchen', 0.21)
+@findable('church occult', 0.21)
 def goblet():
     return lathe(
         [(0, 0), (4.6, 0), (1, 2), (1.4, 5), (0.8, 8), (4, 11), (5, 18), (4.5, 18), (0, 10.4)], GOLD, smooth=True
     ) + ball(0.8, CHINA('#c01830')).at(4.5, 0, 14).around(6)
 
 
-@findable('occult stage', 0.2)
+@findable('occult', 0.2)
 def crystal_ball():
     return lathe([(0, 0), (6, 0), (3.4, 2.4), (5, 4.6)], BRASS, smooth=True) + ball(
         6.4, MARBLE('#a070e8', rough=0.05, tile=0.3, glow=(0.12, 0.04, 0.3)), 28
     ).at(z=9.4)
 
 
-@findable('occult lab antique', 0.16)
+@findable('occult', 0.16)
 def crystal():
     prism = lathe([(1.8, 0), (2, 8), (0, 11)], CHINA('#9c58dc', glow=(0.03, 0.01, 0.07)), 6)
     return lump(10, 8, 3, STONE) + prism + join(prism.scale(0.55 + i % 2 * 0.2).rot(0, 32, i * 72) for i in range(5))
 
 
-@findable('occult antique sea', 0.2)
+@findable('jeweller', 0.2)
 def bag_of_coins():
     return (
         lathe([(0, 0), (5.6, 0.6), (6.4, 5), (2, 11), (3.8, 14)], CLOTH('#a88450'), smooth=True)
@@ -604,14 +604,14 @@ def bag_of_coins():
     )
 
 
-@findable('stage street', 0.3)
+@findable('stage', 0.3)
 def megaphone():
     return (
         lathe([(0, 0), (2.6, 0), (2.6, 6), (8, 20), (7.4, 20), (0, 8)], WHITE) + ring(7.8, 0.6, RED).at(z=20) + cyl(3, 5, RED)
     ).rot(y=-80).at(z=8) + box(2.6, 2.2, 8, BLACK).at(-3, 0, -2)
 
 
-@findable('street sport office', 0.13, 'hang')
+@findable('police sport', 0.13, 'hang')
 def whistle():
     return (
         cyl(2.8, 2.8, SILVER)
@@ -621,7 +621,7 @@ def whistle():
     )
 
 
-@findable('wild street tool', 0.28)
+@findable('camp', 0.28)
 def vacuum_flask():
     return (
         cyl(4.4, 20, plaid('#c02820', '#203828', 0.08))
@@ -630,7 +630,7 @@ def vacuum_flask():
     )
 
 
-@findable('wild toy street', 0.22, 'hang')
+@findable('toy', 0.22, 'hang')
 def slingshot():
     return (
         rod((0, -10), (0, 0), 1.1, OAK)
@@ -639,7 +639,7 @@ def slingshot():
     )
 
 
-@findable('wild sport', 0.55, 'hang')
+@findable('wild', 0.55, 'hang')
 def arrow():
     return (
         rod((0, -20), (0, 18), 0.5, PINE)

@@ -27,6 +27,12 @@ def archway(width, spring, top, material, thickness=0.2, pointed=0):
     return slab(line + [(width / 2, top), (-width / 2, top)], thickness, material).upright().at(y=thickness) + stones
 
 
+def arch_glass(width, spring, sill, material, pointed=0):
+    """A pane cut to an arched opening's outline, from the sill up into its arch; modelled upright at y = 0."""
+    line = [(x, spring + y * (1 + pointed * (1 - abs(x) * 2 / width))) for x, y in arc(width / 2, 0, 180, 21)]
+    return slab([(-width / 2, sill), (width / 2, sill)] + line[1:-1], 0.01, material).upright()
+
+
 class Room:
     """The back wall stands at y = 0 and the room runs towards the camera, to y = -depth.
 
@@ -71,7 +77,9 @@ class Room:
     def window(self, side, along, width=1.2, sill=0.95, height=1.4, panes=(2, 3), frame=None, drapes=None, slats=0):
         self.opening(side, along, width, sill, sill + height)
         self.fix(side, window_frame(width, height, frame or self.trim, *panes, bars=False), along, sill)
-        self.fix(side, glazing_bars(width, height, frame or self.trim, *panes), along, sill, role='bare')
+        bars = glazing_bars(width, height, frame or self.trim, *panes)
+        if bars.parts:  # a single pane has none
+            self.fix(side, bars, along, sill, role='bare')
         if drapes:
             self.fix(side, curtains(width + 0.8, sill + height + 0.15, drapes), along, 0.03, 0.1, role='bare')
         if slats:
@@ -210,3 +218,25 @@ def railing(length, material=WHITE, height=0.95):
         + box(length, 0.05, 0.05, material).at(z=0.1)
         + box(0.035, 0.035, height - 0.15, material).row(int(length / 0.16), 0.16).at(z=0.12)
     )
+
+
+def country_view(scene, level=0, near=7, seed=0, trees=('poplar', 'cypress', 'pine')):
+    """What a window looks out on: a hedge near by, trees further off and hills far away, lying in layers."""
+    rng = chance(seed + 5)
+    for k in range(4):
+        scene.put(
+            lump(
+                rng.uniform(50, 80),
+                rng.uniform(18, 30),
+                rng.uniform(7, 15),
+                MOSS(('#5c7060', '#687c6c', '#4c6450', '#748878')[k], bump=0),
+                0.1,
+                k,
+            ),
+            rng.uniform(-60, 60),
+            rng.uniform(70, 110),
+            z=level - 2,
+            role='soft',
+        )
+    woods(scene, 30, (-30, near + 8, 30, 45), trees, (0.8, 1.4))
+    scene.strew(['hedge'], 9, (-12, near, 12, near + 0.6), (1, 1.3), 'soft', below=9)

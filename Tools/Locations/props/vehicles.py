@@ -16,9 +16,22 @@ def car(paint, style='01v1'):
 
 
 @functools.cache
-def wreck(paint, seed=0):
+def wreck(paint, seed=0, crush=0.5):
+    """A scrapped car: rusted, its roof pressed down by `crush` (0 to 1) above the waist and its panels dented."""
     shape = car(rusty(paint, 2.2, 0.55), ('01v1', '02', '01v2')[seed % 3])
-    return shape.warp(lambda x, y, z: (x + 0.05 * waves(y, z * 2, seed=seed), y, z * (0.72 + 0.08 * waves(x, y, seed=seed + 1))))
+    rng = np.random.default_rng(seed)
+    dents = [(rng.uniform(-0.8, 0.8), rng.uniform(-1.8, 1.8), rng.uniform(0.06, 0.12)) for _ in range(4)]
+
+    def damage(x, y, z):
+        waist = 0.78
+        z = np.where(z > waist, waist + (z - waist) * (1 - crush), z)
+        for dx, dy, depth in dents:
+            near = np.exp(-((x - dx) ** 2 + (y - dy) ** 2) * 7)
+            x = x - np.sign(x) * depth * near * (np.abs(x) > 0.5)
+            z = z - depth * 0.6 * near * (z > 0.55)
+        return x, y, z
+
+    return shape.warp(damage)
 
 
 def wheel():
@@ -92,19 +105,41 @@ def oar():
     return cyl(0.022, 1.6, PINE) + box(0.13, 0.02, 0.6, peeling('#a83828'), 0.009).at(z=1.5)
 
 
-def shipping_container(paint, length=6):
-    """Its doors face -y."""
+def shipping_container(paint, length=6, open_doors=False):
+    """Its doors face -y. Opened, they stand swung back against its sides and it shows its load of cartons."""
     skin, frame = CORRUGATED(paint), rusty(paint)
     posts = box(0.16, 0.16, 2.6, frame).row(2, 2.3).row(2, 0, length) + (
         box(2.4, 0.16, 0.16, frame).row(2, y=length) + box(0.14, length, 0.16, frame).row(2, 2.32)
     ).row(2, z=2.44)
     locks = (
-        (
-            cyl(0.018, 2.4, STEEL).at(z=0.1)
-            + box(0.3, 0.02, 0.04, STEEL).at(0.13, -0.02, 1.05)
-            + box(0.1, 0.04, 0.06, frame).row(3, z=0.95).at(z=0.35)
+        cyl(0.018, 2.4, STEEL).at(z=0.1)
+        + box(0.3, 0.02, 0.04, STEEL).at(0.13, -0.02, 1.05)
+        + box(0.1, 0.04, 0.06, frame).row(3, z=0.95).at(z=0.35)
+    ).row(2, 0.52)
+    if not open_doors:
+        return (
+            box(2.34, length, 2.5, skin).at(z=0.05)
+            + posts
+            + locks.row(2, 1.04).at(y=-length / 2 - 0.05)
+            + box(0.025, 0.02, 2.3, BLACK).at(0, -length / 2, 0.15)
         )
-        .row(4, 0.52)
-        .at(y=-length / 2 - 0.05)
+    shell = (
+        box(0.04, length, 2.5, skin).row(2, 2.3).at(z=0.05)
+        + box(2.34, length, 0.04, skin).at(z=2.51)
+        + box(2.34, 0.04, 2.5, skin).at(0, length / 2 - 0.02, 0.05)
+        + box(2.26, length - 0.1, 0.12, BOARDS('#5c4c38')).at(z=0.05)
     )
-    return box(2.34, length, 2.5, skin).at(z=0.05) + posts + locks + box(0.025, 0.02, 2.3, BLACK).at(0, -length / 2, 0.15)
+    door = box(1.15, 0.04, 2.4, skin).at(0.575, -0.02, 0.1) + locks.at(0.3, -0.06, 0)
+    doors = door.turn(80).at(1.19, -length / 2) + door.scale(-1, 1, 1).turn(-80).at(-1.19, -length / 2)  # swung right back
+    cartons = join(
+        box(w, d, h, CARDBOARD(c)).turn(t).at(x, y, z + 0.17)
+        for x, y, z, w, d, h, t, c in (
+            (-0.6, -0.6, 0, 0.9, 0.7, 0.7, 4, '#9c7848'),
+            (-0.55, -0.65, 0.7, 0.8, 0.6, 0.55, -6, '#88704c'),
+            (0.55, -0.3, 0, 0.9, 0.8, 0.9, -3, '#a89c84'),
+            (0.5, 0.6, 0, 0.9, 0.8, 1.2, 2, '#9c7848'),
+            (-0.5, 0.4, 0, 0.9, 0.9, 1.5, 0, '#88704c'),
+            (0.45, -0.35, 0.9, 0.7, 0.6, 0.5, 12, '#9c7848'),
+        )
+    )
+    return shell + posts + doors + cartons

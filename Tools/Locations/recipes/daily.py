@@ -2,14 +2,16 @@
 from ._kit import *
 
 
-@location('toy sport music stage', pairs=True)
+@location('toy music sport stage', pairs=True)
 def toy_shop(s):
     s.camera((0, -4.2, 1.9), (0, 0, 1.0))
     s.mood('amber', key=0.095, ambient='#a8a0c8')
     r = Room(s, 5.2, 6, 3, wallpaper('#30587c', '#c8a858', 'diamonds'), checker('#d0bc94', '#8c3428'), trim=PAINT('#d8c8a0'))
     red, cream = PAINT('#7c302c'), PAINT('#c8b488')
-    for x, seed in ((-1.7, 1), (1.7, 2)):
-        r.stand('back', shelves(1.45, 2.15, 'blocks packets books', red, seed=seed, fullness=0.5), x)
+    r.stand('back', shelves(1.45, 2.15, 'blocks packets books', red, seed=1, fullness=0.5), -1.7)
+    # a lower, open rack of another colour on the other side, with a shelf above it, so the shop is no mirror
+    r.stand('back', shelves(1.3, 1.6, 'blocks packets books', PAINT('#2c6c64'), seed=2, fullness=0.45, back=False), 1.8)
+    r.fix('back', wall_shelf(1.2, 'blocks packets', red, 2), 1.8, 2.05)
     r.arch('back', 0, 1.4, 1.6, 0.85)
     s.put(
         window_frame(1.4, 1.5, cream, 3, 3, 0.3).warp(lambda x, y, z: (x, np.where(z > 0.7, y * 0.1 + 0.1, y), z)), 0, 0, z=0.85
@@ -44,11 +46,11 @@ def toy_shop(s):
         role='soft',
     )
     s.put(pendant(0.4, 4, red), -1.1, -1.9, z=3)
-    s.put(pendant(0.4, 4, red), 1.1, -1.9, z=3)
+    s.put(pendant(0.3, 3, cream), 0.85, -1.2, z=3)
     s.clutter('blocks blocks blocks packets', 35)
 
 
-@location('garden wild food', pairs=True)
+@location('potting garden wild', pairs=True)
 def greenhouse(s):
     s.camera((0.35, -4.3, 1.85), (0, 0, 1.0))
     s.mood('dawn', fog=0.025, shafts=0.002, horizon='#c8d0b0', zenith='#5c94a8', ambient='#88bca8')
@@ -96,24 +98,29 @@ def greenhouse(s):
             role='soft',
         )
     s.put(ivy(3.4, 1.2, 3), 2.49, -1.5, -90, 2.45, role='soft')
-    woods(s, 22, (-9, 3, 12, 14), ('ficusTree', 'poplar', 'bush'), (0.8, 1.3))
+    woods(s, 12, (-9, 3, 12, 8), ('ficusTree', 'bush'), (0.8, 1.3))
+    country_view(s, 0, 9, 2, ('poplar', 'ficusTree', 'pine'))
     s.strew([fern(), grass(), fallen_leaves()], 130, (-2.4, -3, 2.4, 0), (0.5, 1), avoid=(-1.6, -3, 1.6, -0.7), below=0.1)
-    s.clutter('flowerpots', 45)
+    s.clutter('flowerpots', 25)
 
 
-@location('food kitchen antique sea', pairs=True)
+@location('food kitchen sea', pairs=True)
 def night_market(s):
     s.camera((-0.2, -4.5, 1.95), (0, 0, 1.0))
     s.mood('carnival', fog=0.03, shafts=0.006, key=0.085)
     ground(s, COBBLES, 0.004)
     s.sun((0.3, 0.5, 1), power=0.3)
-    for x, y, turn, colour, seed in ((-1.75, -0.35, 24, '#a82c28', 1), (1.65, -0.2, -20, '#286c70', 2)):
+    # two stalls of their own sizes and wares, so that the market is no mirror of itself
+    for x, y, turn, colour, seed, width, counter, shelves_ in (
+        (-1.75, -0.35, 24, '#a82c28', 1, 2, 0.8, 2),
+        (1.95, 0.25, -34, '#286c70', 2, 1.5, 0.95, 3),
+    ):
         booth = (
-            cabinet(2, 0.75, 0.8, peeling(colour), 4, 1, PLANKS).at(y=-0.35)
-            + box(2, 0.05, 2.3, BOARDS).at(y=0.5)
-            + cyl(0.03, 2.05, OAK).row(2, 2).at(y=-0.65)
-            + wall_shelf(1.8, 'jars tins crockery', seed=seed, fullness=0.45).row(2, z=0.42).at(0, 0.47, 1.12)
-            + awning(2.2, striped(colour, '#d8c8a4'), 1.3).at(0, 0.5, 2.6)
+            cabinet(width, 0.75, counter, peeling(colour), round(width * 2), 1, PLANKS).at(y=-0.35)
+            + box(width, 0.05, 2.3, BOARDS).at(y=0.5)
+            + cyl(0.03, 2.05, OAK).row(2, width).at(y=-0.65)
+            + wall_shelf(width - 0.2, 'jars tins crockery', seed=seed, fullness=0.45).row(shelves_, z=0.38).at(0, 0.47, 1.12)
+            + awning(width + 0.2, striped(colour, '#d8c8a4'), 1.3).at(0, 0.5, 2.6)
             + bare_bulb(0.25, 2.2).at(0, -0.3, 2.25)
         )
         s.put(booth, x, y, turn, role='wall')
@@ -136,7 +143,7 @@ def night_market(s):
             ),
             role='soft',
         )
-    for x, turn in ((-3.6, 80), (3.6, -80)):
+    for x, turn in ((-3.6, 80), (4.4, -72)):
         s.put(
             house_front(
                 16, 6, flaking('#8c6c5c'), [(k, z, 0.8, 1.2, (k + z) % 3 > 1) for k in range(-7, 8, 2) for z in (0.8, 3.1)]
@@ -152,7 +159,7 @@ def night_market(s):
     s.clutter('jars crockery tins packets urn', 45)
 
 
-@location('music stage antique wear', pairs=True)
+@location('music stage antique', pairs=True)
 def music_room(s):
     s.camera((-1.3, -4.6, 2.05), (0.35, 0, 0.85))
     s.mood('dusk', shafts=0.004, key=0.085)
@@ -170,7 +177,7 @@ def music_room(s):
     for x in (-0.3, 1.7):
         r.window('back', x, 1, 0.8, 1.9, (2, 4), drapes=CLOTH('#34406c', rough=0.6))
     s.put(block(-30, 30, 0.3, 30, -1.2, -1, MOSS(bump=0)), role='bare')
-    woods(s, 14, (-6, 9, 22, 20), ('poplar', 'cypress'), (0.7, 1))
+    country_view(s, -1, 8, 1, ('poplar', 'cypress'))
     s.sun((0.5, 1, 0.33), '#ffa860', 3.4)
     r.stand('back', shelves(1.2, 2.2, 'books books scrolls', MAHOGANY, fullness=0.55), -2.05)
     r.stand('right', cabinet(1.7, 0.5, 0.9, MAHOGANY, 3, 1, MARBLE), -1.4)
@@ -179,23 +186,7 @@ def music_room(s):
     s.put(rug(3.4, 2.6, '#34406c', '#7c5c38'), 0.2, -1.9)
     s.put('pianoAQueue', 1.1, -1.35, -55, scale=1.05)
     s.put('pianoBench', 0.1, -1.95, -55)
-    harp = (
-        tube([(0, 0, 0), (0, 0, 1.65)], 0.035, GOLD)
-        + tube([(0, 0, 1.62), (0.25, 0, 1.58), (0.45, 0, 1.35), (0.75, 0, 1.36)], 0.035, GOLD)
-        + rod((0.08, 0, 0.1), (0.75, 0, 1.36), (0.11, 0.04), OAK)
-        + cyl(0.2, 0.1, GOLD)
-        + join(
-            rod(
-                (x, 0, 0.1 + (x - 0.08) * 1.88),
-                (x, 0, np.interp(x, (0, 0.25, 0.45, 0.75), (1.62, 1.58, 1.35, 1.36))),
-                0.002,
-                BONE,
-                4,
-            )
-            for x in np.arange(0.1, 0.7, 0.035)
-        )
-    )
-    s.put(harp, -1.25, -0.75, 15, role='bare')
+    s.put(harp(), -1.35, -0.8, 15, role='bare')
     s.put(
         cyl(0.008, 1.1, BRASS)
         + rod((0, 0, 0.25), (0.2, 0, 0), 0.007, BRASS).around(3)
@@ -206,14 +197,14 @@ def music_room(s):
         role='bare',
     )
     s.put(round_table(0.55, 0.66), -1.15, -2.25)
-    s.put('antiqueChair', -2.0, -1.6, 50)
+    s.put('antiqueChair', -2.0, -1.6, 50, role='seat')
     s.put(table(1, 0.55, 0.45, MAHOGANY), 0.55, -2.85, -20)
     s.put(table_lamp(1.6, height=1.6), 2.4, -2.5)
     s.put(chandelier(0.7, 2.5), 0, -2, z=3.3)
     s.clutter('books papers frames', 36)
 
 
-@location('wear food office home', pairs=True)
+@location('lodging wear desk', pairs=True)
 def sleeper_car(s):
     s.camera((0, -3.35, 1.6), (0, 0, 1.02), 76)
     s.mood('lamplight', zenith='#203060', horizon='#6c88b8', key=0.08)
@@ -234,12 +225,22 @@ def sleeper_car(s):
         + box(1.9, 0.36, 0.008, WICKER)
         + tube([(0, 0.2, -0.2), (0, -0.1, -0.06), (0, -0.2, 0.06)], 0.012, BRASS).row(3, 0.9)
     )
-    for side, seed in (('left', 1), ('right', 4)):
-        r.stand(side, seat, -1.15)
-        r.stand(side, rack, -1.15, 1.58)
-        r.stand(side, luggage(seed, 2).scale(0.75), -1.6, 1.595)
-        r.fix(side, sconce(0.55), -0.45, 1.3)
-        r.fix(side, painting(0.42, 0.24, f'landscape:{seed}'), -1.2, 1.3)
+    # a seat on one side of the compartment and the washstand on the other
+    r.stand('left', seat, -1.15, role='seat')
+    r.stand('left', rack, -1.15, 1.58)
+    r.stand('left', luggage(1, 2).scale(0.75), -1.6, 1.595)
+    r.fix('left', sconce(0.55), -0.45, 1.3)
+    r.fix('left', painting(0.42, 0.24, 'landscape:1'), -1.2, 1.3)
+    r.stand('right', cabinet(1.1, 0.45, 0.82, MAHOGANY, 2, 2, MARBLE('#c8c0b0')), -1.5)
+    r.fix('right', framed(0.45, 0.6, MIRROR, BRASS).upright(), -1.5, 1.05)
+    r.fix('right', wall_shelf(0.9, 'bottles', MAHOGANY, 4, 0.18), -0.5, 1.5)
+    r.fix('right', sconce(0.55), -2.2, 1.3)
+    r.stand('right', rack, -1.15, 1.72)
+    r.stand('right', luggage(4, 1).scale(0.75), -0.7, 1.735)
+    r.fix('left', wall_shelf(0.7, 'books', MAHOGANY, 6, 0.2), -2.2, 1.2)
+    r.stand('right', table(0.5, 0.4, 0.62, MAHOGANY), -2.35)  # a night table by the door
+    r.fix('right', wall_shelf(0.8, '', MAHOGANY, depth=0.36), -0.45, 0.8)  # a drop-leaf table under the window's side
+    r.fix('left', wall_shelf(0.8, 'papers', MAHOGANY, 7, 0.2), -0.4, 1.22)
     s.put(
         box(0.95, 1.35, 0.035, MAHOGANY).at(z=0.68)
         + cloth_over(0.95, 1.35, 0.722, CLOTH('#d8d0bc'), 0.12)
@@ -250,4 +251,4 @@ def sleeper_car(s):
     s.on(table_lamp(0.7, '#f08868', 0.42), 0.28, -0.35)
     s.put(trunk(0.85, height=0.42), 0.05, -1.95, 8)
     s.put(pendant(0.35, 1.6, BRASS, radius=0.15), 0, -1.7, z=2.6)
-    s.clutter('books crockery papers', 16)
+    s.clutter('books crockery papers', 8)

@@ -2,7 +2,7 @@
 from ._kit import *
 
 
-@location('garden wild tool occult', 'envelope')
+@location('potting garden wild occult animal', 'envelope')
 def thorn(s):
     s.camera((0.2, -4.7, 1.95), (0, 0, 0.9))
     s.mood('moonlit', fog=0.03)
@@ -11,13 +11,13 @@ def thorn(s):
     shed = peeling('#4c6c64')
     s.put(
         house_front(2.4, 2.05, shed, [(0.6, 1.1, 0.55, 0.6, 1.3)], DRIFTWOOD, 2.2)
-        + door(peeling('#6c3428'), 0.75, 1.8, DRIFTWOOD).at(-0.5)
         + gable(2.4, 0.8, 2.2, shed, BOARDS('#3c3830')).at(z=2.05),
         2.1,
         0.3,
         -22,
         role='wall',
     )
+    s.put(door(peeling('#6c3428'), 0.75, 1.8, DRIFTWOOD).at(-0.5), 2.1, 0.3, -22, role='bare')  # nothing hangs on the door
     s.put(ivy(0.9, 1.5), 1.5, 0.53, -22, 2.1, role='soft')
     s.put(block(-6, -1.4, 0, 0.35, -0.2, 1.15, MASONRY) + block(-6, -1.4, -0.05, 0.4, 1.15, 1.22, STONE), 0, 0.9, role='wall')
     s.put(
@@ -34,7 +34,7 @@ def thorn(s):
     s.put(ivy(2, 1, 2), -2.4, 0.88, z=1.25, role='soft')
     for k in range(11):
         s.put(lump(0.75, 0.5, 0.05, STONE('#787a70'), 0.12, k), -0.35 + 0.3 * math.sin(k * 0.9), 1.2 - k * 0.44, k * 40)
-    s.put(bench(1.5, peeling('#9c9c88')), -1.85, -0.35, 25)
+    s.put(bench(1.5, peeling('#9c9c88')), -1.85, -0.35, 25, role='seat')
     s.put(table(1.4, 0.6, 0.8, DRIFTWOOD, turned=False, shelf=True), 1.9, -0.7, -35)
     s.put(
         lathe([(0.25, 0), (0.22, 0.08), (0.09, 0.16), (0.12, 0.45), (0.08, 0.62), (0.36, 0.74), (0.38, 0.8), (0, 0.8)], STONE),
@@ -65,7 +65,7 @@ def thorn(s):
     s.clutter('flowerpots flowerpots stones bricks offcuts', 45)
 
 
-@location('sea tool food', 'note sailor_cap')
+@location('sea camp tool kitchen beach', 'note sailor_cap')
 def boat(s):
     s.camera((1.0, -4.3, 2.05), (-0.1, 0, 0.85))
     s.mood('mist', fog=0.045)
@@ -75,12 +75,12 @@ def boat(s):
     cabin = peeling('#b0ac98')
     s.put(
         house_front(1.9, 2.05, cabin, [(0.42, 1.2, 0.62, 0.55, 1.6)], OAK, 1.6)
-        + door(peeling('#34586c'), 0.62, 1.8, OAK).at(-0.48)
         + box(2.2, 2, 0.08, peeling('#8c3024')).at(0, 0.75, 2.05),
         -0.65,
         0.2,
         role='wall',
     )
+    s.put(door(peeling('#34586c'), 0.62, 1.8, OAK).at(-0.48), -0.65, 0.2, role='bare')  # nothing hangs on the door
     s.put(wall_shelf(0.8, 'tins', DRIFTWOOD), -0.2, 0.2, z=0.85)
     s.put(cyl(0.09, 5, OAK) + rod((0, 0, 2), (0.3, -2.8, 2.7), 0.05, OAK), 0.85, 0.9, role='bare')
     for x, y in ((2.1, -1.2), (2, 0.3), (1.4, 2.2), (-2.1, -1)):

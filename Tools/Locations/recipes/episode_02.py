@@ -2,7 +2,7 @@
 from ._kit import *
 
 
-@location('sea sport wear food', 'sleeping_dog dart tire_print')
+@location('beach sea sport wear toy', 'sleeping_dog dart tire_print')
 def beach_house(s):
     s.camera((0.9, -4.7, 2.2), (-0.2, 0, 0.95))
     s.mood('dawn', fog=0.012, horizon='#f4d8c0', key=0.115)
@@ -40,7 +40,9 @@ def beach_house(s):
     s.put(block(-4, 1.3, -2.05, 0.3, -0.4, 0, BOARDS('#948c7c')) + block(1.3, 1.65, -1.7, -0.6, -0.4, -0.15, BOARDS('#948c7c')))
     s.put(block(-4, 1.5, -0.8, 0.3, 2.6, 2.7, white) + box(0.12, 0.12, 2.6, white).at(1.2, -0.5), role='bare')
     s.put(railing(0.6, white), 0.95, 0.2)
-    s.put(model('rattanArmchair').repaint(lambda m: WICKER if max(m.colour) < 0.3 or m.texture else m), -2.5, -0.5, 25)
+    s.put(
+        model('rattanArmchair').repaint(lambda m: WICKER if max(m.colour) < 0.3 or m.texture else m), -2.5, -0.5, 25, role='seat'
+    )
     s.put(model('thonet').paint(WICKER).scale(1.1).rot(y=84).grounded(), 0.75, -1.65, -20)
     s.put(table(1.15, 0.7, 0.55, white, WICKER, False, True), -1.3, -1.55, 12)
     s.put(
@@ -57,7 +59,7 @@ def beach_house(s):
     )
     s.put(wall_shelf(0.8, 'jars', DRIFTWOOD), -2.8, 0.3, z=0.85)
     s.put(sconce(0.8), -0.75, 0.3, z=1.95)
-    s.put('deckChair', 2.75, 0.1, -35, -0.3)
+    s.put('deckChair', 2.75, 0.1, -35, -0.3, role='seat')
     s.put('rowboat', 3.4, 3.3, 55, -0.35, tilt=(0, 10))
     s.put(crate(0.7, 0.5, 0.45, DRIFTWOOD), 2.55, -1.3, -20, -0.3)
     s.put(fence(5, 0.9, gap=0.2), 4.6, 1.5, -15, -0.3, role='bare')
@@ -75,7 +77,7 @@ def beach_house(s):
     s.clutter('flowerpots stones rope_coil', 14)
 
 
-@location('wild food tool garden', 'veterinary_case keys photograph')
+@location('animal food wild clinic', 'veterinary_case keys photograph')
 def zoo_storage(s):
     s.camera((1.3, -4.3, 2.05), (-0.45, 0, 0.85))
     s.mood('cellar', key=0.075, ambient='#70a0b0', level=0.2)
@@ -108,7 +110,7 @@ def zoo_storage(s):
     s.clutter('tins packets rope_coil crockery rags notices', 60)
 
 
-@location('wild kitchen home sport', 'bracelet driving_licence newspaper')
+@location('camp lodging wild home kitchen animal', 'bracelet driving_licence newspaper')
 def rv(s):
     s.camera((0.1, -3.5, 1.62), (0, 0, 0.95), 76)
     s.mood('dusk', key=0.08, shafts=0.008, ambient='#8c94b8')
@@ -119,7 +121,7 @@ def rv(s):
     r.window('left', -1.45, 1.1, 0.95, 0.65, (2, 1), STEEL, slats=0.4)
     r.fix('back', curtains(1.8, 0.8, plaid('#c87828', '#6c3c18', 0.12), 0.35), -0.1, 0.9, 0.1, role='bare')
     s.put(block(-30, 30, -9, 30, -0.8, -0.6, MOSS(bump=0)), role='bare')
-    woods(s, 16, (-14, 12, 10, 26), scale=(0.7, 1.2))
+    country_view(s, -0.6, 9, 3)
     s.sun((-1, 0.35, 0.32), '#ff9850', 3.5)
     s.put(
         cabinet(2.2, 0.8, 0.38, veneer, 4, 1)
@@ -128,6 +130,7 @@ def rv(s):
         + box(0.4, 0.5, 0.1, CLOTH('#c8c0a8'), 0.049).at(-0.8, 0, 0.5),
         -0.5,
         -0.45,
+        role='seat',  # the bunk
     )
     r.fix('back', wall_shelf(2.4, 'tins books packets', veneer, fullness=0.5), 0, 1.76)
     r.stand('right', cabinet(2.1, 0.52, 0.82, units, 5, 1, PLASTIC('#a04828'), STEEL), -1.15)

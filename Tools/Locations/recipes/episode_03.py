@@ -62,7 +62,7 @@ def kitchen(s):
     s.clutter('crockery pans pans jars', 34)
 
 
-@location('home kitchen wear office', 'pill_case diary smartphone')
+@location('home desk wear lodging toy clinic', 'pill_case diary smartphone')
 def room(s):
     s.camera((1.5, -4.1, 1.95), (-0.6, 0, 0.85))
     s.mood('amber', ambient='#8898bc')
@@ -72,7 +72,7 @@ def room(s):
     skyline(s, 26, 20)
     s.put(rain(4, 1.2, 3), 0, 1.1, role='soft')
     s.sun((0.1, 1, 0.6), power=2)
-    r.stand('left', bed(1.35, plaid('#30486c', '#a8a088')), -1.15)
+    r.stand('left', bed(1.35, plaid('#30486c', '#a8a088')), -1.15, role='seat')
     r.stand('left', cabinet(0.45, 0.4, 0.6, WALNUT, 1, 2), -2.2)
     s.on(table_lamp(1.1), -2.25, -2.2)
     r.fix('left', painting(0.8, 0.5, 'landscape:3'), -1.15, 1.8)
@@ -85,14 +85,14 @@ def room(s):
     s.put('thonet', 0.5, -1.2, 160)
     r.stand('back', shelves(0.9, 2.1, 'books crockery', seed=6), 1.98)
     s.put(rug(2.6, 2, '#7c4424', '#303c34'), 0.3, -2.1)
-    s.put('scopia/armchair2', 1.85, -1.75, -70)
+    s.put('scopia/armchair2', 1.85, -1.75, -70, role='seat')
     s.put(round_table(0.55, 0.62, WALNUT), 0.6, -2.3)
     s.put(trunk(1, height=0.42), -0.75, -2.3, 10)
     s.put(pendant(0.45, 1.8, PAINT('#c8b088')), 0.3, -2, z=2.8)
     s.clutter('papers books crockery frames', 32)
 
 
-@location('tool street sport', 'cd car_key safe')
+@location('motor tool street', 'cd car_key safe')
 def garage(s):
     s.camera((-1.1, -4.4, 2.05), (0.4, 0, 0.9))
     s.mood('clinical', ambient='#7098b0', key=0.075)
@@ -159,21 +159,20 @@ def garage(s):
         1.95,
         0.04,
     )
-    s.clutter('paint_cans scrap rags tins boxes', 60)
+    s.clutter('paint_cans scrap tins boxes offcuts', 45)
 
 
-@location('food street tool garden', 'receipt work_jacket notepad')
+@location('food motor street garden animal potting', 'receipt work_jacket notepad')
 def pickup(s):
     s.camera((2.3, -4.3, 2.25), (-0.1, 0, 0.8))
     s.mood('moonlit', fog=0.025, key=0.07)
     ground(s, COBBLES('#5c5854'), 0.006)
     s.sun((0.5, -0.1, 1), power=0.4)
-    s.put(pickup_truck(rusty('#3c8078', 2.4, 0.3)), -0.45, 0.1, 181, role='wall')
+    s.put(pickup_truck(rusty('#3c8078', 2.4, 0.3)), -0.45, 0.1, 181, role='seat')
     s.on(crate(0.6, 0.42, 0.3, heap=PAINT('#c03020')), -0.8, -0.5, 2, 1.2)
     s.on(crate(0.6, 0.42, 0.3) + crate(0.55, 0.4, 0.26, heap=LEAF('#90b048')).at(z=0.3), -0.1, -0.4, 2, 1.2)
     s.put(
         house_front(5, 4.5, brick(), [(0.9, 1.2, 0.9, 1, 1.3), (-1, 3, 0.9, 1, 0)], DRIFTWOOD)
-        + door(peeling('#385838')).at(-1)
         + sconce(1).at(-0.25, 0, 2)
         + pipe([(-2.2, -0.08, 0), (-2.2, -0.08, 4.5)], 0.05),
         2.3,
@@ -181,6 +180,7 @@ def pickup(s):
         -12,
         role='wall',
     )
+    s.put(door(peeling('#385838')).at(-1), 2.3, 2.1, -12, role='bare')  # nothing hangs on the door
     s.put(fence(8, 1.9, BOARDS, 0.125), -3.3, 1.6, 40, role='wall')
     s.put(street_lamp(2.55, 7), -1.95, -1.75)
     s.put(crate(0.7, 0.5, 0.42) + crate(0.65, 0.48, 0.36).turn(12).at(z=0.42), 1.9, 0.2, -20)

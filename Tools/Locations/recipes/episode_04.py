@@ -6,7 +6,7 @@ def log_wall(length, height, material=DRIFTWOOD('#6c543c')):
     return rod((-length / 2, 0, 0.11), (length / 2, 0, 0.11), 0.125, material, 12).row(int(height / 0.22), z=0.22)
 
 
-@location('wild antique wear office', 'guest_book desk_bell vial map')
+@location('lodging desk wild', 'guest_book desk_bell vial map')
 def reception(s):
     s.camera((-0.3, -4.7, 2.15), (0.15, 0, 1.0))
     s.mood('amber', ambient='#84a498')
@@ -48,36 +48,57 @@ def reception(s):
     s.clutter('papers books frames flowerpots', 32)
 
 
-@location('home wear office', 'wallet handkerchief battery')
+@location('home lodging desk toy painter', 'wallet handkerchief battery')
 def apartments(s):
     s.camera((-1.2, -4.1, 1.9), (0.45, 0, 0.9))
     s.mood('moonlit', shafts=0.012, key=0.075, fill='#f0d8c0')
     r = Room(s, 5, 6, 2.8, wallpaper('#8c9880', '#94545c', 'sprigs'), PLANKS('#7c5c3c'), trim=PAINT('#b8b4a0'))
-    r.stand('back', 'iron_bed', 1.05, scale=1.05)
+    r.stand('back', 'iron_bed', 1.05, scale=1.05, role='seat')
     for x in (-0.05, 2.1):
         r.stand('back', cabinet(0.5, 0.42, 0.62, OAK, 1, 2), x)
     s.on(table_lamp(1.2, '#f0c090', 0.5), 2.1, -0.25)
     r.fix('back', painting(0.75, 0.48, 'landscape:7', OAK), 1.05, 1.8)
     r.window('back', -0.95, 1, 0.95, 1.35, drapes=CLOTH('#7c5c64'))
-    s.put(block(-30, 30, 0.3, 30, -1.2, -1, MOSS), role='bare')
-    woods(s, 24, (-10, 12, 12, 26), scale=(0.5, 0.8))
+    # Four floors up: across the street stands the next block of flats, some of its windows lit, and more behind it.
+    s.put(block(-40, 40, 0.3, 40, -9.2, -9, ASPHALT), role='bare')
+    rng = chance(52)
+    flats = [(x, z, 1.1, 1.4, rng.choice((0, 0, 0.7, 1.1))) for x in np.arange(-13, 14, 2.6) for z in np.arange(-7.6, 12, 3)]
+    balconies = join(
+        box(1.9, 0.9, 0.12, CONCRETE).at(x, -0.45, z - 0.1) + box(1.9, 0.04, 0.9, IRON('#3a3c40')).at(x, -0.9, z)
+        for x, z, *_ in flats[::3]
+    )
+    s.put(house_front(30, 21, brick('#7c5444', '#5c5650'), flats, PAINT('#c8c0b0')) + balconies, 1.5, 11, -3, -9, role='bare')
+    s.put(
+        house_front(
+            16,
+            27,
+            CONCRETE('#8c8880'),
+            [(x, z, 1, 1.3, rng.choice((0, 0.9))) for x in np.arange(-6, 7, 2.2) for z in np.arange(-7, 16, 2.8)],
+        ),
+        -19,
+        17,
+        25,
+        -9,
+        role='bare',
+    )
+    skyline(s, 45, 0, -9)
     s.sun((-0.25, 1, 0.75), power=3.2, haze=2, disc=(0.03, 1, 0.06))
     crack = [(0.2 + 0.05 * math.sin(k * 2.3) + k * 0.012, -0.002, 0.9 + k * 0.1) for k in range(19)]
     r.fix('back', tube(crack, (0.002, 0.011), BLACK, False), 0)
-    r.stand('left', cabinet(1.15, 0.55, 2, OAK('#74502c'), 2, 1), -0.85, role='wall')
+    r.stand('left', cabinet(1.15, 0.55, 2, OAK('#74502c'), 2, 1), -0.85)
     r.stand('right', cabinet(1.2, 0.48, 0.88, OAK('#74502c'), 2, 3), -2.1)
     r.fix('right', framed(0.5, 0.7, MIRROR, OAK).upright(), -2.1, 1.55)
     r.fix('right', wall_shelf(0.9, 'books'), -0.9, 1.5)
     s.put(table(1.35, 0.7, 0.75), -1.05, -2.15, 20)
     s.on(desk_lamp(0.7, '#d8b878'), -1.5, -2.1, 45)
-    s.put('oakChair', -1.3, -1.45, 20, scale=0.85)
-    s.put(bench(1.1, CLOTH('#7c5c64'), False, OAK), 1, -2.55)
+    s.put('oakChair', -1.3, -1.45, 20, scale=0.85, role='seat')
+    s.put(bench(1.1, CLOTH('#7c5c64'), False, OAK), 1, -2.55, role='seat')
     s.put(rug(1.3, 2, '#56607c', '#7c5048'), -0.25, -1.5)
     s.lamp(0.3, -2, 2.5, WARM, 1.2, radius=0.2)
     s.clutter('books papers frames', 20)
 
 
-@location('wild tool garden', 'orange_coat flashlight ladder')
+@location('camp wild tool garden animal potting', 'orange_coat flashlight ladder')
 def forest_house(s):
     s.camera((-0.4, -5, 2.0), (0.1, 0, 1.05))
     s.mood('mist', fog=0.05, shafts=0.0015, horizon='#7c9c98', zenith='#3c5450', moon=0)
@@ -91,7 +112,6 @@ def forest_house(s):
         + log_wall(4, 2.3).turn(90).at(-2, 1.8, 0.11)
         + block(-2, 2, 0, 3.8, 0, 2.4, BOARDS)
         + gable(4.2, 1.4, 3.8, BOARDS, MOSS, 0.5).at(z=2.4)
-        + door(DRIFTWOOD('#54442f'), 0.85, 1.8).at(-0.2, -0.1, 0.25)
         + boarded.at(0.8, -0.12, 1.1)
         + block(-2.1, 2.1, -1.15, 0, 0, 0.25, BOARDS('#6c6450'))
         + block(-0.8, 0.4, -1.5, -1.15, 0, 0.12, BOARDS('#6c6450'))
@@ -100,6 +120,8 @@ def forest_house(s):
         + beam((-0.95, 0, 2.05), (-0.95, -0.4, 2.05), 0.03, IRON)
     )
     s.put(house, 1.35, 0.75, -14, role='wall')
+    # nothing hangs on the door: things hang from pegs in the log wall
+    s.put(door(DRIFTWOOD('#54442f'), 0.85, 1.8).at(-0.2, -0.1, 0.25), 1.35, 0.75, -14, role='bare')
     s.put(woodpile(6, 5), -0.15, 0.45, -14, 0.25, scale=0.85)
     well = (
         lathe([(0.6, 0), (0.6, 0.68), (0.4, 0.68), (0.4, 0)], MASONRY(tile=1.6))
@@ -123,7 +145,7 @@ def forest_house(s):
     s.clutter('stones offcuts tins rope_coil', 40)
 
 
-@location('tool wild occult', 'pickaxe mine_plan hatch', variants=7, dark=True)
+@location('camp tool wild occult', 'pickaxe mine_plan hatch', variants=7, dark=True)
 def into_the_house(s):
     s.camera((0.6, -4.5, 2.1), (-0.1, 0, 0.68))
     s.mood('cellar', ambient='#5c88b0', level=0.24, key=0.058, fill='#a8c0e0')

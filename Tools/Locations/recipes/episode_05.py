@@ -2,7 +2,7 @@
 from ._kit import *
 
 
-@location('sea tool sport', 'red_mark cassette violin')
+@location('sea camp sport beach', 'red_mark cassette violin')
 def boat_house(s):
     s.camera((-1.0, -4.5, 2.1), (0.2, 0, 0.85))
     s.mood('moonlit', shafts=0.01, key=0.068, fog=0.015, ambient='#60a4b8')
@@ -41,7 +41,7 @@ def boat_house(s):
     s.clutter('paint_cans rope_coil tins rags offcuts', 50)
 
 
-@location('office occult street toy antique', 'photograph red_folder tape_player')
+@location('police desk occult', 'photograph red_folder tape_player')
 def evidences(s):
     s.camera((0, -4.4, 1.9), (0, 0, 1.0))
     s.mood('clinical', ambient='#7898b0', key=0.07, fog=0.03, horizon='#30483c')
@@ -80,7 +80,7 @@ def evidences(s):
     s.clutter('boxes files papers packets jars', 38)
 
 
-@location('office antique music toy', 'tweed_jacket cartridge_case green_book')
+@location('desk office antique music', 'tweed_jacket cartridge_case green_book')
 def psychologist_office(s):
     s.camera((1.2, -4.4, 1.9), (-0.35, 0, 0.95))
     s.mood('amber', ambient='#90a098', key=0.08)
@@ -107,10 +107,10 @@ def psychologist_office(s):
         + box(0.62, 0.72, 0.2, velvet, 0.09).rot(y=38).at(-0.8, 0, 0.5)
         + rod((-0.5, -0.3, 0.54), (-0.5, 0.3, 0.54), 0.09, CLOTH('#b89448'), 16)
     )
-    s.put(couch, -1, -0.8, 6)
+    s.put(couch, -1, -0.8, 6, role='seat')
     s.put(table_lamp(1.8, height=1.65), -2.3, -1.0)
     s.put(rug(3.6, 2.7), -0.3, -1.8)
-    s.put('winchesterArmchair', -1.75, -2.1, 65, scale=0.85, tint='#9b8')
+    s.put('winchesterArmchair', -1.75, -2.1, 65, scale=0.85, tint='#9b8', role='seat')
     s.put(round_table(0.42, 0.52), -0.6, -1.85)
     s.put(desk(1.7, 0.85, MAHOGANY), 1.3, -2.05, 32)
     s.on(table_lamp(1, base=CHINA('#284878')), 1.9, -1.5)
@@ -120,13 +120,13 @@ def psychologist_office(s):
     s.clutter('papers volumes files', 32)
 
 
-@location('tool sea street sport', 'pistol chain grinder')
+@location('motor sea tool street', 'pistol chain grinder')
 def container(s):
     s.camera((-0.7, -5.1, 2.0), (0, 0, 1.15))
     s.mood('storm', fog=0.03, key=0.068, zenith='#18242f', horizon='#485c70')
     ground(s, ASPHALT(rough=0.2), 0.003)
     s.sun((-0.3, -0.2, 1), power=0.3, radius=0.3)
-    s.put(shipping_container('#28609c'), 1.3, 3.1, -12, role='wall')
+    s.put(shipping_container('#28609c', open_doors=True), 1.3, 3.1, -12)  # open, with its load of cartons
     s.put(shipping_container('#9c4028'), -5.2, 2.6, 62, role='wall')
     for paint, x, y, z, turn in (
         ('#b88828', 4.2, 3, 0, -12),

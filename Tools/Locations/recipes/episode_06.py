@@ -4,7 +4,7 @@ from ._kit import *
 CIRCUS = ('#b82838', '#d8a828', '#286c9c', '#7c3490', '#d8d0c0', '#208068', '#e07898')
 
 
-@location('stage wear music', 'tablecloth photograph key')
+@location('dressing stage music', 'tablecloth photograph key')
 def makeup_room(s):
     s.camera((-0.9, -4.1, 2.0), (0.3, 0, 0.85))
     s.mood('carnival', key=0.09, ambient='#8c88c0')
@@ -32,10 +32,10 @@ def makeup_room(s):
     s.put(rug(2.8, 2, '#7c2848', '#8c6c28'), 0, -1.7)
     s.put(festoon((-2.5, -1, 2.6), (2.5, -0.7, 2.6), 0.25), role='soft')
     s.lamp(0, -2, 2.6, '#ffb890', 2.4, radius=0.2)
-    s.clutter('cosmetics cosmetics cosmetics rags', 40)
+    s.clutter('cosmetics linen papers', 30)
 
 
-@location('office stage antique', 'cartridges newspaper button_box')
+@location('jeweller desk office', 'cartridges newspaper button_box')
 def safe(s):
     s.camera((0.7, -3.7, 1.85), (-0.2, 0, 0.9))
     s.mood('lamplight', ambient='#7ca094', key=0.07)
@@ -64,14 +64,14 @@ def safe(s):
     s.sun((1, 0, 0.5), '#e890c0', 1.6)
     s.put(desk(1.6, 0.8, OAK('#6c4828')), 0.75, -1.85, 14)
     s.on(desk_lamp(1.1), 1.3, -1.55, -30, role='bare')
-    s.put('oakChair', 0.7, -1.1, 10, scale=0.9)
+    s.put('oakChair', 0.7, -1.1, 10, scale=0.9, role='seat')
     s.put(trunk(0.95, LEATHER('#7c2820')) + trunk(0.7, LEATHER('#304858'), 0.4, 0.32).turn(8).at(z=0.49), -1.7, -1.55, 70)
     s.put(cyl(0.36, 0.45, striped('#c8a030', '#284878', 0.25), 0.28), -0.65, -1.75)
     s.put(bare_bulb(0.35, 1.8), -0.5, -1.3, z=2.6)
     s.clutter('files papers books scrolls notices', 60)
 
 
-@location('street stage food', 'footprints security_camera suitcase')
+@location('street police stage dressing', 'footprints security_camera suitcase')
 def backstreet(s):
     s.camera((0.1, -4.7, 1.95), (0, 0, 1.05))
     s.mood('carnival', fog=0.025, shafts=0.003, ambient='#7880c8', key=0.07)
@@ -79,7 +79,6 @@ def backstreet(s):
     s.sun((0.2, 0.3, 1), power=0.4)
     s.put(
         house_front(8, 6, brick(), [(-0.2, 2.6, 0.8, 1.1, 1.2), (2.5, 1.2, 0.8, 1.1, 0)], DRIFTWOOD)
-        + door(rusty('#28584c')).at(-1.2)
         + sconce(1.6).at(-1.2, 0, 2.3)
         + pipe([(1, -0.08, 0), (1, -0.08, 6)], 0.05)
         + lockers(2, rusty('#7c3830')).at(-2.35, -0.25),
@@ -88,6 +87,7 @@ def backstreet(s):
         68,
         role='wall',
     )
+    s.put(door(rusty('#28584c')).at(-1.2), -2.3, 0.9, 68, role='bare')  # nothing hangs on the door
     s.put(
         house_front(6, 6, brick('#644438'), [(1, 2.6, 0.8, 1.1, 0)], DRIFTWOOD)
         + pipe([(-0.5, -0.07, 0), (-0.5, -0.07, 2.2), (3, -0.07, 2.2)], 0.04),
@@ -121,7 +121,7 @@ def backstreet(s):
     s.clutter('litter boxes offcuts rope_coil notices', 36)
 
 
-@location('stage toy music food', 'clown_coat clown_shoes pocket_watch')
+@location('dressing stage toy music', 'clown_coat clown_shoes pocket_watch')
 def circus_wagon(s):
     s.camera((-0.15, -3.7, 1.85), (0, 0, 0.8), 76)
     s.mood('amber', key=0.085, ambient='#88a8b0')

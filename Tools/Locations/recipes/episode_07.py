@@ -2,7 +2,7 @@
 from ._kit import *
 
 
-@location('wear street wild antique', 'package passport wig smartphone')
+@location('motor lodging wear street', 'package passport wig smartphone')
 def crashed_car(s):
     s.camera((0.2, -5.0, 2.1), (0, 0, 0.7))
     s.mood('moonlit', fog=0.04, shafts=0.003, ambient='#6898b8')
@@ -15,16 +15,34 @@ def crashed_car(s):
         -0.02,
     )
     s.sun((0.5, -0.1, 0.9), power=0.9, disc=(0.35, 1, 0.06))
-    saloon = car(CHINA('#402838', grime=0.5)).warp(
+    # The nose is crushed round the tree, the bonnet buckled up into a ridge and the windscreen crazed.
+    crazed = card(0.9, 0.62, cutout('cobweb', '#e8eef0')).rot(x=51).at(0.2, -0.8, 1.09)
+    saloon = (car(CHINA('#402838', grime=0.5)) + crazed).warp(
         lambda x, y, z: (
-            x,
-            np.where(y < -1.4, y + 0.3 * np.exp(-x * x * 3) * (-1.4 - y), y),
-            z + 0.1 * np.exp(-((y + 1.4) ** 2) * 9) * (z > 0.6),
+            x + 0.12 * np.exp(-((y + 1.9) ** 2) * 6) * np.tanh(x * 3) * (y < -1.3),
+            np.where(y < -1.2, y + 0.6 * np.exp(-2.5 * (x - 0.15) ** 2) * (-1.2 - y), y),
+            z + 0.17 * np.exp(-((y + 1.3) ** 2) * 28) * (z > 0.55) * np.exp(-2 * (x - 0.15) ** 2),
         )
     )
-    s.put(saloon + ball(0.09, glow('#fff0c8', 30)).at(0.62, -1.93, 0.7), 0.2, 0.65, -58, 0.02, tilt=(0, 3))
+    s.put(saloon + ball(0.09, glow('#fff0c8', 30)).at(0.62, -1.85, 0.7), 0.02, 0.52, -58, 0.02, tilt=(4, 3), role='seat')
+    bumper = box(1.5, 0.1, 0.16, STEEL('#b8bcc0', rough=0.25), 0.04).warp(lambda x, y, z: (x, y + 0.12 * np.cos(x * 2.2), z))
+    s.put(bumper + box(0.34, 0.02, 0.1, PAINT('#d8d0b0')).at(0.3, -0.06, 0.03), -0.55, -1.35, 18, 0.01)
+    skid = join(
+        tube(
+            curve([(3.6 + d, -3.2), (2.4 + d, -1.7), (1.1 + d, -0.3), (0.5 + d, 0.15)], 8), 0.07, PAINT('#121214', rough=0.95)
+        ).scale(1, 1, 0.04)
+        for d in (0, 0.75)
+    )
+    s.put(skid, 0, 0, z=0.004, role='soft')
+    warning = (
+        slab([(-0.24, 0), (0.24, 0), (0, 0.42)], 0.02, CHINA('#d41c14', glow=rgb('#d41c14', 0.25))).upright()
+        + slab([(-0.15, 0.05), (0.15, 0.05), (0, 0.31)], 0.02, CHINA('#e8e4dc')).upright().at(y=-0.005)
+        + rod((-0.2, 0.04, 0), (0.2, 0.04, 0), 0.012, BLACK)
+        + rod((0, 0, 0.02), (0, 0.32, 0), 0.01, BLACK)
+    )
+    s.put(warning, 2.35, -1.05, 25, 0.005)  # the warning triangle that the driver set out on the road
     s.lamp(-1.25, -1.0, 0.72, '#fff0c8', 5, at=(-4, -2.8, 0.3), cone=35, haze=9)
-    s.put(bare_tree(8, 6, 0.036), -1.85, -0.3, role='wall')
+    s.put(bare_tree(8, 6, 0.036), -1.85, -0.3, role='bare')
     s.put(
         (
             box(0.8, 0.55, 0.16, LEATHER('#8c5c30'), 0.02)
@@ -66,7 +84,7 @@ def crashed_car(s):
     s.clutter('rags papers scrap stones', 30)
 
 
-@location('antique tool stage', 'magnifying_glass portrait')
+@location('painter antique tool', 'magnifying_glass portrait')
 def restoration_room(s):
     s.camera((-0.9, -4.4, 2.0), (0.3, 0, 0.95))
     s.mood('lamplight', ambient='#94b0c8', key=0.095, zenith='#48648c', horizon='#90a8c0', stars=0)
@@ -109,11 +127,14 @@ def restoration_room(s):
     s.clutter('jars jars rags scrolls paint_cans', 48)
 
 
-@location('tool kitchen occult home', 'photograph chair matches')
+@location('lodging home kitchen tool', 'photograph chair matches')
 def rental_house(s):
     s.camera((1.25, -4.2, 2.0), (-0.4, 0, 0.8))
     s.mood('cellar', ambient='#7890a8', key=0.07, level=0.18)
-    r = Room(s, 5, 6, 2.8, flaking('#8c8c64', '#8c7c68'), PLANKS('#64543c', rough=0.7), trim=peeling('#8c8c7c'))
+    paper = wallpaper('#6c4840', '#8c6850')
+    r = Room(
+        s, 5, 6, 2.8, paper, PLANKS('#64543c', rough=0.7), trim=peeling('#8c8c7c'), dado=(flaking('#8c8c64', '#8c7c68'), 0.9)
+    )
     for side, along in (('back', 1.3), ('left', -1.7)):
         r.window(side, along, 1.1, 0.95, 1.35, (2, 2))
         r.fix(
@@ -127,7 +148,11 @@ def rental_house(s):
     s.sun((0.5, 1, 0.55), power=6, radius=0.008, haze=1.4)
     r.fix('back', fireplace(brick()(tile=1.3), False, 1.4), -1.1)
     r.fix('back', block(-0.6, 0.6, -0.12, 0, 1.14, 2.8, flaking('#94947c', '#74402c')), -1.1, role='wall')
+    # Strips of the paper come away from the top and curl off the wall, baring the plaster they covered.
     for x, z, h in ((0.1, 2.65, 0.9), (-2.1, 2.65, 1.2), (2.2, 2.65, 0.7)):
+        r.fix(
+            'back', card(0.52, h * 0.95, PLASTER('#b4a88c', bump=0.002)).upright().at(0.02, -0.003, -h * 0.5), x, z, role='bare'
+        )
         r.fix(
             'back',
             sheet(
@@ -136,7 +161,7 @@ def rental_house(s):
                     -0.006 - 0.2 * v**4 * u,
                     -v * h * (0.7 + 0.3 * u),
                 ),
-                wallpaper('#6c4840', '#8c6850'),
+                paper,
                 8,
                 16,
             ),
@@ -144,7 +169,7 @@ def rental_house(s):
             z,
             role='soft',
         )
-    s.put(cot(), -1.95, -1.85, 90)
+    s.put(cot(), -1.95, -1.85, 90, role='seat')
     s.put(easel('portrait:female02:#6c5838:#30a860', 0.55, 0.7), 1.75, -1.1, -25, role='bare')
     s.put(table(1.3, 0.75, 0.72, peeling('#5c7878'), DRIFTWOOD), 0.95, -2.15, 25)
     s.put(crate(0.7, 0.5, 0.42), -0.7, -2.05, -15)
@@ -156,7 +181,7 @@ def rental_house(s):
     s.clutter('paint_cans tins litter papers rags bottles', 45)
 
 
-@location('antique music home', 'catalog mirror bronze_weight', variants=7)
+@location('antique music painter jeweller church', 'catalog mirror bronze_weight', variants=7)
 def antique_shop(s):
     s.camera((0.25, -4.3, 1.9), (0, 0, 1.05))
     s.mood('amber', key=0.08, ambient='#90a0a8')
@@ -177,7 +202,7 @@ def antique_shop(s):
     s.put(cabinet(1.6, 0.65, 0.86, WALNUT, 3, 1, LEATHER('#5c2020')), 1.4, -1.9, -18)
     s.on(thing('scales').shape.scale(2.2), 1.85, -1.95, -18)
     s.put(round_table(0.6, 0.68, cloth=picture('rug:#24405c:#7c2420', 1)(tile=1)), -0.95, -2.0)
-    s.put('antiqueChair', -1.75, -2.3, 60)
+    s.put('antiqueChair', -1.75, -2.3, 60, role='seat')
     s.put(table(0.7, 0.45, 0.55, MAHOGANY, MARBLE), -0.05, -1.0, 5)
     s.put(column(0.7, 0.13, MARBLE) + statue('female01', 0.8, BRASS('#8c7040')).at(z=0.7), 1.5, -0.75)
     s.put(trunk(0.7, height=0.36), 0.2, -2.15, 10)

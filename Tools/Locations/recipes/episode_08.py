@@ -6,7 +6,7 @@ from workshop import studio
 from ._kit import *
 
 
-@location('antique home music wear office', 'pizza mattress video_recorder')
+@location('antique music home wear jeweller dressing stage', 'pizza mattress video_recorder')
 def hall(s):
     s.camera((0.6, -5.4, 2.2), (-0.1, 0, 0.9))
     s.mood('moonlit', shafts=0.008, ambient='#7c98c0', key=0.072)
@@ -52,13 +52,13 @@ def hall(s):
     s.clutter('boxes papers urn books', 32)
 
 
-@location('tool occult garden kitchen', 'fresh_earth shovel video_tape', dark=True)
+@location('tool potting occult garden', 'fresh_earth shovel video_tape', dark=True)
 def basement(s):
     s.camera((-0.7, -4.3, 1.9), (0.2, 0, 0.85))
     s.mood('cellar', key=0.065)
     r = Room(s, 5.4, 6, 1.75, brick('#74483a'), EARTH('#463c30'), None, None)
     r.roof(1.1, brick('#644034'), brick('#54382c'), curved=True)
-    s.put(boiler(0.5, 1.45), 1.65, -0.7, -20, role='wall')
+    s.put(boiler(0.5, 1.45), 1.65, -0.7, -20, role='bare')
     s.put(
         pipe(
             [(1.3, -0.4, 1.3), (0.75, -0.15, 1.3), (0.75, -0.15, 2.1), (-2, -0.15, 2.1), (-2, -0.15, 0)], 0.045, COPPER('#8c6040')
@@ -82,21 +82,27 @@ def basement(s):
     s.clutter('bottles bricks offcuts paint_cans rags', 42)
 
 
-@location('wear home antique', 'angel_painting red_book calendar')
+@location('wear home dressing antique jeweller', 'angel_painting red_book calendar')
 def bedroom(s):
     s.camera((0, -4.5, 2.0), (0, 0, 1.0))
     s.mood('moonlit', shafts=0.004, ambient='#8c8cc8', key=0.075, fill='#e0d0e0')
     r = Room(s, 5.8, 6, 3.2, wallpaper('#504468', '#6c5c80'), PARQUET('#5c4030'), trim=PAINT('#c0b8b0'))
     lace, velvet = wallpaper('#d8d4c8', '#a8a098', 'sprigs')(tile=0.4), CLOTH('#50284c', rough=0.6)
     canopy = (
-        turned_leg(2.35, 0.045, MAHOGANY).row(2, 1.72).row(2, 0, 2.05)
-        + box(1.85, 2.2, 0.1, MAHOGANY).at(z=2.35)
+        box(1.85, 2.2, 0.1, MAHOGANY).at(z=2.35)
         + drape(1.85, 0.22, velvet).at(0, -1.03, 2.15)
         + drape(1.7, 2.3, velvet).at(y=1.15)
-        + drape(0.5, 2.3, lace, -0.6).at(-0.62, 0.75).mirrored()
     )
-    s.put(bed(1.6, wallpaper('#c8c0b0', '#9c8ca0')(rough=0.9, tile=0.7), MAHOGANY, 1.3), -0.45, -1.15)
+    canopy += turned_leg(2.35, 0.045, MAHOGANY).row(2, 1.72).at(y=1.02)  # its back posts; the front ones would hide the bed
+    s.put(bed(1.6, wallpaper('#c8c0b0', '#9c8ca0')(rough=0.9, tile=0.7), MAHOGANY, 1.3), -0.45, -1.15, role='seat')
     s.put(canopy, -0.45, -1.15, role='bare')
+    tray = (
+        box(0.62, 0.4, 0.015, MAHOGANY).at(z=0.2)
+        + box(0.62, 0.015, 0.04, MAHOGANY).row(2, y=0.39).at(z=0.21)
+        + box(0.015, 0.4, 0.04, MAHOGANY).row(2, 0.61).at(z=0.21)
+        + box(0.02, 0.02, 0.2, MAHOGANY).row(2, 0.56).row(2, y=0.34)
+    )
+    s.on(tray, -0.2, -1.55, 12)  # a breakfast tray on the bed: the bed itself holds no more than a bed would
     for x in (-1.7, 0.8):
         r.stand('back', cabinet(0.55, 0.45, 0.68, MAHOGANY, 1, 3), x)
     s.on(table_lamp(1.5, '#f0b890'), -1.7, -0.25)
@@ -105,15 +111,23 @@ def bedroom(s):
     s.sun((1, -0.15, 0.55), power=3, haze=1.5)
     r.stand('back', cabinet(1.2, 0.45, 0.85, MAHOGANY, 2, 3), 2.15)
     r.fix('back', framed(0.5, 0.7, MIRROR, GOLD).upright(), 2.2, 1.5)
+    r.fix('back', wall_shelf(1.1, 'volumes', MAHOGANY, 11), 2.15, 2.2)
+    r.fix('back', wall_shelf(0.9, 'cosmetics volumes', MAHOGANY, 3), -1.7, 1.7)
+    r.fix('right', wall_shelf(1, 'volumes', MAHOGANY, 5), -2.75, 1.75)
+    r.stand('right', cabinet(1, 0.45, 0.8, MAHOGANY, 2, 2), -0.35)  # the dressing table under the window's side
+    r.stand('right', shelves(0.9, 1.25, 'volumes cosmetics', MAHOGANY, seed=8, fullness=0.5), -2.75)
+    r.fix('left', wall_shelf(0.9, 'cosmetics', MAHOGANY, 9), -2.6, 1.45)
+    r.stand('left', cabinet(0.9, 0.42, 0.85, MAHOGANY, 2, 3), -2.6)
     s.put(round_table(0.55, 0.68, cloth=lace), 1.45, -2.1)
     s.on(table_lamp(0.7, '#f0b890', 0.45), 1.8, -2)
-    s.put('antiqueChair', 2.2, -1.5, -60)
+    s.put('antiqueChair', 2.2, -1.5, -60, role='seat')
     s.put(trunk(1.2, LEATHER('#483040'), 0.45, 0.42), -0.45, -2.5)
     s.put(round_table(0.35, 0.6), -1.9, -2.0)
+    s.put(table(0.9, 0.45, 0.7, MAHOGANY), -2.3, -0.7, 90)  # a writing table against the bookcase's side
     s.put(rug(4, 2.6, '#48305c', '#7c6848'), 0, -1.8)
     s.lamp(-0.4, -1.6, 2.1, WARM, 0.6, radius=0.3)
     s.hide('angel_painting', 1.15, -0.02, 0, 1.8, 1.2, (90, 0))
-    s.clutter('volumes cosmetics papers', 24)
+    s.clutter('papers', 3)
 
 
 def mosaic(subject, width, height, tile=0.027):
@@ -150,7 +164,7 @@ def tomb(length=2, material=STONE):
     )
 
 
-@location('occult antique garden', 'angel roses torch_bracket', dark=True)
+@location('church occult antique', 'angel roses torch_bracket', dark=True)
 def crypt(s):
     s.camera((0.3, -4.7, 2.1), (0, 0, 0.95))
     s.mood('cellar', ambient='#5c88c8', level=0.19, key=0.06, fill='#a8c4f0')
@@ -173,7 +187,7 @@ def crypt(s):
             0.805,
         )
     r.fix('back', mosaic('angel', 1.2, 1.45), 0, 1.0, role='bare')
-    s.put(column(2.5, 0.15).row(2, 1.9), 0, -0.22, role='wall')
+    s.put(column(2.5, 0.15).row(2, 1.9), 0, -0.22, role='bare')
     s.put(box(1.4, 0.55, 0.78, STONE) + box(1.55, 0.65, 0.08, STONE).at(z=0.78), 0, -0.4)
     s.put(tomb(), -1.35, -2.0, 22)
     s.put(tomb(1.7, MARBLE('#8c9094', grime=0.9)), 1.55, -1.9, -30)

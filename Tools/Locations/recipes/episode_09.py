@@ -20,7 +20,7 @@ def shop_front(width, paint, glow_colour, wares, cloth, seed):
     )
 
 
-@location('street food wear sport', 'spider satchel license_plate')
+@location('street police sport', 'spider satchel license_plate')
 def videcam(s):
     s.camera((0.1, -5.2, 2.05), (0, 0, 1.05))
     s.mood('storm', zenith='#141c38', horizon='#3c4870', ambient='#6c88c0', fog=0.03, key=0.064)
@@ -65,7 +65,7 @@ def videcam(s):
     s.put(thing('traffic_cone').shape.scale(1.4).row(2, 0.9, 0.3), 1.9, -1.75, role='bare')
     s.put('park-trashcan', -2.75, 0.5, z=0.12, scale=0.85)
     s.put('fire-hydrant', -0.35, -1.35, z=0.12, scale=0.85)
-    s.put(bench(1.4, PAINT('#385848')), 2.3, 0.35, -15, 0.12)
+    s.put(bench(1.4, PAINT('#385848')), 2.3, 0.35, -15, 0.12, role='seat')
     s.put(crate(0.7, 0.5, 0.45), -0.9, -0.1, -30, 0.12)
     s.put(
         house_front(12, 8, brick('#4c4048'), [(x, z, 0.8, 1.2, (x + z) % 3 > 1.5) for x in range(-5, 6, 2) for z in (1, 3.3)]),
@@ -78,26 +78,27 @@ def videcam(s):
     s.clutter('litter boxes papers bottles notices', 28)
 
 
-@location('tool street toy sport', 'glass_shards cigarette_butt whiskey')
+@location('motor tool street toy animal', 'glass_shards cigarette_butt whiskey')
 def junk_yard(s):
     s.camera((-0.3, -5.2, 2.15), (0, 0, 0.85))
     s.mood('dusk', zenith='#242c50', horizon='#a86858', fog=0.018, key=0.075, ambient='#7890b8')
     ground(s, EARTH('#54483c'), 0.03)
     s.sun((0.2, 1, 0.16), '#ff8850', 0.9, disc=(0.2, 1, 0.02))
-    for k, (paint, x, y, z, turn) in enumerate(
+    # Stacks of scrapped cars, each resting on the crushed roof of the one below.
+    for k, (x, y, cars) in enumerate(
         (
-            ('#3c6c8c', -2.6, 1, -0.12, 62),
-            ('#b89030', -2.75, 1.2, 0.78, -110),
-            ('#8c3428', -2.7, 1.3, 1.65, 70),
-            ('#587c5c', 3.2, 2.2, -0.1, -60),
-            ('#a8a490', 3.3, 2.4, 0.8, 115),
-            ('#5c4c78', 3.4, 2.5, 1.68, -70),
-            ('#a85828', 1.75, -0.45, -0.16, -48),
-            ('#486078', -4.5, 7, 0, 80),
-            ('#884030', -4.4, 7, 0.9, 95),
+            (-2.6, 1, (('#3c6c8c', 62), ('#b89030', -110), ('#8c3428', 70))),
+            (3.2, 2.2, (('#587c5c', -60), ('#a8a490', 115), ('#5c4c78', -70))),
+            (1.75, -0.45, (('#a85828', -48),)),
+            (-4.5, 7, (('#486078', 80), ('#884030', 95))),
         )
     ):
-        s.put(wreck(paint, k % 3), x, y, turn, z, role='solid' if y < 1.1 else 'bare')
+        z = -0.12
+        for level, (paint, turn) in enumerate(cars):
+            body = wreck(paint, (3 * k + level) % 5, 0.75 if level < len(cars) - 1 else 0.35)
+            # the front one is near enough to search, but its bonnet and roof are no shelf
+            s.put(body, x + 0.1 * level, y + 0.1 * level, turn, z, role='seat' if y < 1.1 else 'bare')
+            z += body.size[2] + 0.01
     s.put(wire_mesh(1.5, 2).row(2, 1.56), 0.3, 4.4, role='bare')
     s.put(box(5, 0.04, 2.1, CORRUGATED('#7c6858')).row(2, 8.2), 0.3, 4.5, role='wall')
     s.put(
@@ -115,12 +116,17 @@ def junk_yard(s):
     s.put(cabinet(0.6, 0.55, 0.85, rusty('#b8b4a4'), 1, 3, knob=STEEL), -2.4, -0.9, 30)
     s.put(box(1.4, 0.75, 0.04, peeling('#486c7c')).at(z=0.4) + tyres(2).scale(0.9, 0.9, 1).row(2, 0.7), -0.5, -1.9, 10)
     s.put(work_lamp(2.7, 12, COLD, 35), 2.9, -1.9, -95)
+    # the scrap dealer's bench, rack and crates: what is sorted from the wrecks is laid out there
+    s.put(table(1.5, 0.7, 0.85, rusty('#58605c'), PLANKS('#7c6848'), False, True), 0.75, -2.6, -8)
+    s.put(shelves(1.4, 1.8, 'scrap tins paint_cans', rusty('#586058'), 0.45, 4, seed=7, fullness=0.5, back=False), -0.9, 2.5, 8)
+    s.put(crate(0.7, 0.5, 0.45) + crate(0.6, 0.45, 0.35).turn(14).at(z=0.45), 2.65, -1.2, -20)
+    s.put(table(1.2, 0.6, 0.8, rusty('#6c5c48'), BOARDS('#6c5c48'), False, True), -1.45, -2.45, 18)
     s.put(puddle(1.3, 0.7, 3), 0.8, -1.8, z=0.005, role='soft')
     s.strew(grass('#6c6838'), 160, (-5, -3, 5, 4), below=0.08)
-    s.clutter('scrap scrap scrap offcuts paint_cans bricks tins', 85)
+    s.clutter('scrap offcuts paint_cans bricks tins', 25)
 
 
-@location('garden sport wear food', 'pink_flowers headlight handbag')
+@location('jeweller garden wear potting', 'pink_flowers headlight handbag')
 def jeweler_house(s):
     s.camera((-0.5, -5.2, 2.0), (0.1, 0, 1.1))
     s.mood('dusk', horizon='#f0a088', zenith='#484c90', key=0.1, ambient='#a0a8d8')
@@ -140,10 +146,12 @@ def jeweler_house(s):
         house_front(8, 6, stucco, [(x, z, 0.95, 1.5, 1.3) for x in (-3.2, -1.9, 2, 3.3) for z in (0.9, 3.6)]) + porch, 1.1, 2, -4
     )
     s.put(ivy(2.2, 2.2, 4, '#3c6430') + ivy(1.4, 1.6, 5, '#8c78c0').at(0.3, -0.04), -1.45, 2.15, -4, 3.3, role='soft')
-    s.put(car(STEEL('#b8c0c8', metal=0.6, rough=0.22, grime=0, bump=0), '02'), 3.3, -0.1, -32, 0.01, role='bare')
+    s.put(car(CHINA('#1c4034', rough=0.15, grime=0.05), '02'), 3.3, -0.1, -32, 0.01, role='seat')
+    s.put(ring_sign(), -0.04, 1.05, -94, 2.25)  # the jeweller's sign and clock, on the porch's columns
+    s.put(bracket_clock(), 2.24, 0.95, 86, 2.35)
     s.put(model('cafe-table', WHITE), -1.45, -1.75, scale=1.3, z=-0.18)
     s.put(model('thonet').paint(WHITE), -2.2, -1.4, 70)
-    s.put(bench(1.4, WHITE), -1.4, 0.9, 5)
+    s.put(bench(1.4, WHITE), -1.4, 0.9, 5, role='seat')
     s.put(
         lathe([(0.85, 0), (0.85, 0.32), (0.9, 0.32), (0.9, 0.38), (0.66, 0.38), (0.66, 0.2)], MARBLE)
         + column(0.55, 0.1, MARBLE)
@@ -168,7 +176,7 @@ def jeweler_house(s):
     s.clutter('flowerpots', 10)
 
 
-@location('wear street food home', 'cigarettes driving_glasses vent_grille')
+@location('lodging wear street kitchen dressing', 'cigarettes driving_glasses vent_grille')
 def motel(s):
     s.camera((1.3, -4.1, 1.95), (-0.35, 0, 0.85))
     s.mood('carnival', ambient='#6c9cb8', key=0.075, shafts=0.01)
@@ -191,7 +199,7 @@ def motel(s):
     )
     s.lamp(1.2, 1.8, 2.6, '#ff4890', 46, radius=0.03, haze=2.5)
     r.fix('back', door(PAINT('#a85830'), 0.85, 2), 1.95)
-    r.stand('left', bed(1.45, striped('#b86028', '#d8b060', 0.45), OAK, 1), -1.35)
+    r.stand('left', bed(1.45, striped('#b86028', '#d8b060', 0.45), OAK, 1), -1.35, role='seat')
     r.stand('left', cabinet(0.45, 0.42, 0.58, OAK, 1, 2), -0.3)
     s.on(table_lamp(1, '#e8d090'), -2.25, -0.3)
     r.fix('left', painting(0.9, 0.45, 'seascape:5', OAK), -1.35, 1.6)
@@ -206,7 +214,7 @@ def motel(s):
     )
     s.put(open_case.named('luggage'), -1.35, -1.0, 15, 0.54)
     s.put(round_table(0.52, 0.66, PLASTIC('#c8b890')), 0.8, -2.15)
-    s.put(model('mid-century-chair', CLOTH('#b8902c')), 0.75, -0.85, -20)
+    s.put(model('mid-century-chair', CLOTH('#b8902c')), 0.75, -0.85, -20, role='seat')
     s.put(luggage(5, 2), -0.35, -2.35, 25)
     s.put(pendant(0.4, 1.5, ORANGE, radius=0.16), 0.7, -2.1, z=2.6)
     s.clutter('rags bottles litter linen papers tins', 42)

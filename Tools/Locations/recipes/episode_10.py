@@ -2,7 +2,7 @@
 from ._kit import *
 
 
-@location('food street tool', 'milkshake phone_book poster green_book')
+@location('motor food street', 'milkshake phone_book poster green_book')
 def gas_station(s):
     s.camera((-1.1, -4.3, 1.95), (0.35, 0, 0.95))
     s.mood('clinical', ambient='#70a8c0', key=0.088, zenith='#0c1430', horizon='#24345c')
@@ -30,7 +30,22 @@ def gas_station(s):
     )
     r.fix(
         'back',
-        neon(arc(0.2, 180, 360, 10) + [(0.2, 0.14), (-0.2, 0.14), (-0.2, 0)], '#ff5078', 0.5, reach=2)
+        # a steaming cup on its saucer, in neon: the diner's sign needs no words
+        neon(
+            [(-0.2, 0.16), (-0.17, -0.02), (-0.1, -0.12), (0.1, -0.12), (0.17, -0.02), (0.2, 0.16), (-0.2, 0.16)],
+            '#ff5078',
+            0.5,
+            reach=2,
+        )
+        + join(
+            tube(stroke, 0.014, glow(colour, 7), False).upright().at(y=-0.05)
+            for stroke, colour in (
+                (arc(0.07, -80, 100, 9, 0.22, 0.05), '#ff5078'),
+                ([(-0.3, -0.17), (0.3, -0.17)], '#ff5078'),
+                ([(-0.08, 0.22), (-0.04, 0.28), (-0.08, 0.34), (-0.04, 0.4)], '#f4f0e8'),
+                ([(0.04, 0.22), (0.08, 0.28), (0.04, 0.34), (0.08, 0.4)], '#f4f0e8'),
+            )
+        )
         + neon([(-0.55, -0.3), (0.55, -0.3)], '#40e0f0', 0.5, reach=2)
         + box(1.3, 0.025, 0.72, PAINT('#1c2428', grime=0.6)).at(0, -0.0125, -0.4),
         0.8,
@@ -62,7 +77,7 @@ def gas_station(s):
     s.clutter('packets tins crockery bottles', 36)
 
 
-@location('wild sport food kitchen', 'map steak first_aid_kit')
+@location('camp food wild sport kitchen animal', 'map steak first_aid_kit')
 def camp(s):
     s.camera((0, -5.0, 2.1), (0, 0, 0.85))
     s.mood('moonlit', fog=0.03, stars=4, cloud=0.3, zenith='#0e1c40', horizon='#30587c')
@@ -92,13 +107,13 @@ def camp(s):
     s.put(tent('#588c6c'), 0.5, 3, -5, scale=0.9)
     s.put(
         house_front(2.4, 2.1, PLANKS('#5c4830', bump=0.03), [(0.5, 1.1, 0.6, 0.6, 1.3)], DRIFTWOOD, 2.4)
-        + door(DRIFTWOOD, 0.7, 1.8).at(-0.55)
         + gable(2.4, 0.8, 2.4, BOARDS, MOSS).at(z=2.1),
         3.1,
         1,
         -35,
         role='wall',
     )
+    s.put(door(DRIFTWOOD, 0.7, 1.8).at(-0.55), 3.1, 1, -35, role='bare')  # nothing hangs on the door
     s.put(
         join(lump(0.24, 0.2, 0.16, STONE, seed=k).at(0.46).turn(k * 33) for k in range(11))
         + fire(0.32, 3.2)
@@ -119,7 +134,7 @@ def camp(s):
     s.put(box(0.62, 0.4, 0.36, PLASTIC('#2868a0'), 0.03) + box(0.64, 0.42, 0.06, WHITE, 0.02).at(z=0.36), -2.45, -0.95, 30)
     s.put(woodpile(5, 4), 1.3, 0.9, -20)
     for x, y in ((-3.6, -0.4), (-0.6, 2.2), (1.7, 3.4), (-4.4, 3.5)):
-        s.put(lathe([(0.36, -0.1), (0.24, 0.3), (0.17, 7)], BARK), x, y, role='wall')
+        s.put(lathe([(0.36, -0.1), (0.24, 0.3), (0.17, 7)], BARK), x, y, role='bare')
     woods(s, 75, (-18, 5.5, 18, 22), scale=(0.7, 1.5))
     s.strew([grass(), straw('#6c5030'), straw('#7c6038')], 650, (-5, -3, 5, 4), below=0.1, avoid=(-3.7, -0.1, -1.1, 2.6))
     s.strew(fern(), 60, (-5, -2.5, 5, 4), avoid=(-3.6, -3, 2.7, 4), below=0.1)
@@ -129,15 +144,15 @@ def camp(s):
     s.clutter('tins stones crockery rope_coil', 32)
 
 
-@location('antique kitchen wear music', 'poker keys curtain')
+@location('church antique music desk', 'poker keys curtain')
 def church(s):
     s.camera((0, -5.0, 2.1), (0, 0, 1.05))
-    s.mood('amber', ambient='#7c98d0', level=0.25, key=0.075, shafts=0.011)
+    s.mood('amber', ambient='#7c98d0', level=0.3, key=0.08, shafts=0.011)
     r = Room(s, 5.8, 7, 3, MASONRY('#948c78'), FLAGSTONES, None, None)
     r.roof(2, BOARDS, WALNUT)
     for x, width, spring, sill in ((0, 1.1, 2.2, 1.25), (-1.65, 0.6, 2.1, 1.35)):
         r.arch('back', x, width, spring, sill, 0.4)
-        r.fix('back', card(width, 1.9, glow('#fff', 1.7, 'stained_glass')).upright().at(y=0.12), x, sill + 0.85)
+        r.fix('back', arch_glass(width, spring, sill, glow('#fff', 1.7, 'stained_glass'), 0.4).at(y=0.12), x, role='bare')
     s.lamp(0, -0.15, 2.4, '#8ca0ff', 4, at=(0.3, -2.4, 0), cone=30, haze=6)
     s.lamp(-1.65, -0.15, 2.2, '#ff9878', 2, at=(-1, -2.4, 0), cone=26, haze=6)
     s.put(
@@ -167,20 +182,35 @@ def church(s):
         box(1.7, 0.42, 0.04, OAK('#74542f')).at(z=0.42)
         + box(1.7, 0.035, 0.34, OAK('#64482c')).at(0, 0.24, 0.46)
         + end.row(2, 1.7)
-    )
-    s.put(pew, -1.6, -1.85, 28)
-    s.put(table(1.7, 0.75, 0.76, PINE), 1.5, -2.3, -20)
-    s.on(stock(0.7, 0.4, 'pans', 2, 1), 1.95, -2.3, -20)
-    s.put(iron_stove(3), 2.45, -1.1, -50)
+    ).turn(180)
+    # the ledge on each pew's back holds the hymn books of the row behind: a shelf, where the seat is not
+    ledge = (
+        box(1.6, 0.14, 0.025, OAK('#64482c')).at(0, 0.31, 0.68) + box(1.6, 0.025, 0.06, OAK('#64482c')).at(0, 0.37, 0.7)
+    ).turn(180)
+    # the front rows, facing the altar across the aisle
+    for x, y in ((-1.75, -1.6),):
+        s.put(pew, x, y, role='seat')  # rows facing the altar, their backs to the door
+        s.put(ledge, x, y)
+    s.put(table(1.3, 0.7, 0.76, OAK('#5c3c22')), 1.3, -2.1, -15)
+    s.on(stock(0.7, 0.35, 'books candles', 2, 0.9), 1.0, -2.1, -15)
+    s.put(iron_stove(3), 2.5, -0.45, -50)
     s.put(carton(0.55, 0.42, 0.36) + stock(0.5, 0.3, 'linen', 1, 1).at(z=0.36), -2.3, -0.6, 10)
     s.put(chandelier(1.9, 2.4, IRON(shadowless=True)), 0, -2.4, z=5)
+    s.lamp(-2.2, -1.6, 2.2, FLAME, 1.6, reach=3.5)  # candlelight over the flower table and the pews
+    s.lamp(2, -2.8, 2.2, FLAME, 1.4, reach=3.5)
     s.hide('curtain', 1.85, -0.01, 0, 1.05, 1.35, (90, 0))
     r.fix('left', wall_shelf(1.3, 'linen tins books'), -1.1, 1.4)
     r.stand('back', cabinet(0.8, 0.42, 0.95, OAK, 2, 1), -1.65)
-    s.clutter('candles books linen tins', 36)
+    r.stand('right', cabinet(1.1, 0.45, 0.95, OAK('#5c3c22'), 2, 2), -1.55)  # the vestry's cupboard and bookcase
+    r.fix('right', wall_shelf(1.1, 'books', OAK('#5c3c22'), 4), -1.55, 1.6)
+    r.stand('right', shelves(1, 1.5, 'books candles', OAK('#5c3c22'), seed=5, fullness=0.45), -2.75)
+    r.stand('left', table(0.9, 0.5, 0.8, OAK('#5c3c22')), -2.4)
+    r.stand('left', table(1.2, 0.55, 0.9, OAK('#5c3c22')), -0.9)  # the flower table by the altar steps
+    s.on(stock(1, 0.4, 'urn candles', 5, 0.6), -2.6, -0.9, 90)
+    s.clutter('candles books', 10)
 
 
-@location('tool office occult', 'glasses peaked_cap gear')
+@location('police office tool occult', 'glasses peaked_cap gear')
 def prison(s):
     s.camera((-1.3, -4.4, 2.0), (0.45, 0, 1.05))
     s.mood('cellar', ambient='#7094a8', level=0.18, key=0.068)
@@ -230,7 +260,21 @@ def prison(s):
     line = sagging((-3.1, -1.1, 2.3), (2.9, 0, 2.38), 0.18, 24)
     s.put(
         tube(line, 0.003, ROPE)
-        + join(card(0.15, 0.07, picture('label:#487848:#b0c8a0')).upright().at(*p).at(z=-0.04) for p in line),
+        + join(
+            (
+                card(
+                    0.17,
+                    0.11,
+                    picture('handwriting:#e0d8bc' if k % 2 else f'label:{("#487848", "#a82820", "#2c4c70")[k % 3]}:#d8d0b0'),
+                )
+                .upright()
+                .at(z=-0.065)
+                + box(0.014, 0.012, 0.05, PINE('#c8a878')).at(z=-0.03)
+            )
+            .turn(k * 23 % 30 - 15)
+            .at(*p)
+            for k, p in enumerate(line[2:-2:2])
+        ),
         role='soft',
     )
     s.put(work_lamp(1.9, 6), -2.35, -1.7, 95)

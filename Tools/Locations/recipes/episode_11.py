@@ -12,7 +12,7 @@ def drip_stand():
     )
 
 
-@location('lab occult tool', 'door_handle doctor_coat')
+@location('clinic lab tool', 'door_handle doctor_coat')
 def operating_room(s):
     s.camera((0.9, -4.3, 2.1), (-0.2, 0, 0.9))
     s.mood('clinical', key=0.068, level=0.17, shafts=0.012)
@@ -86,7 +86,7 @@ def operating_room(s):
     s.clutter('medicines glassware rags linen litter', 45)
 
 
-@location('lab kitchen home tool', 'key ledgers powder_compact')
+@location('food kitchen lab', 'key ledgers powder_compact')
 def pantry(s):
     s.camera((0.15, -3.6, 1.7), (0, 0, 1.05), 76)
     s.mood('cellar', ambient='#8098a8', key=0.078, level=0.18)
@@ -108,7 +108,7 @@ def pantry(s):
     s.clutter('medicines linen boxes tins litter', 32)
 
 
-@location('lab office wear toy', 'framed_photograph keyboard smartphone badge')
+@location('clinic desk office', 'framed_photograph keyboard smartphone badge')
 def corridor_lobby(s):
     s.camera((-0.6, -4.8, 2.0), (0.15, 0, 1.0))
     s.mood('moonlit', shafts=0.009, ambient='#78a0b8', key=0.07, fog=0.04, horizon='#28485c')
@@ -139,22 +139,22 @@ def corridor_lobby(s):
     s.on(monitor('#88d0f0'), 2.2, -2.1, -45)
     s.on(monitor(), 1.75, -1.85, -30)
     s.on(desk_lamp(0.9, '#c8b070'), 0.65, -1.45, 20)
-    s.put(bench(1.8, PAINT('#4c7c84')), -2.3, -1.55, 50)
-    s.put('wheelchair', -1.25, -0.7, 35)
+    s.put(bench(1.8, PAINT('#4c7c84')), -2.3, -1.55, 50, role='seat')
+    s.put('wheelchair', -1.25, -0.7, 35, role='seat')
     s.put(table(1.1, 0.65, 0.45, STEEL, OAK, False), -0.95, -2.3, 15)
     s.put(cyl(0.17, 0.38, CLAY, 0.22) + bare_tree(1.5, 3, 0.012, 3).at(z=0.4), 0.75, -0.3, role='bare')
     s.strew(fallen_leaves(), 30, (-3, -3, 1, 0), below=0.1)
     s.clutter('papers papers files litter medicines', 60)
 
 
-@location('tool lab street office', 'valve bolt_cutter rope', dark=True)
+@location('clinic tool lab', 'valve bolt_cutter rope', dark=True)
 def hospital_basement(s):
     s.camera((0.9, -4.9, 2.0), (-0.2, 0, 0.75))
     s.mood('cellar', ambient='#5890a8', key=0.06, level=0.17)
     r = Room(s, 5.8, 6, 3, brick('#5c4c48'), WATER('#90b0b8', metal=0.9, tile=2.5, bump=0.03), CONCRETE, None)
     deck = CONCRETE('#6c6c68', rough=0.35)
     s.put(block(-2.9, 2.9, -1.0, 0, 0, 0.14, deck) + block(1.3, 2.9, -3, -1.1, 0, 0.14, deck))
-    s.put(boiler(0.6, 1.7, rusty('#4c6068'), False), -1.9, -0.7, 25, 0.14, role='wall')
+    s.put(boiler(0.6, 1.7, rusty('#4c6068'), False), -1.9, -0.7, 25, 0.14, role='bare')
     tank = (
         lathe([(0, -0.95), (0.3, -0.88), (0.45, -0.7), (0.45, 0.7), (0.3, 0.88), (0, 0.95)], rusty('#8c8c70'))
         .rot(y=90)

@@ -2,7 +2,7 @@
 from ._kit import *
 
 
-@location('home sea antique music', 'cat magazine')
+@location('home music sea toy beach', 'cat magazine')
 def living_room(s):
     s.camera((-0.6, -4.2, 1.85), (0.15, 0, 0.95))
     s.mood('amber', key=0.09, ambient='#90a8c0', zenith='#38507c', horizon='#c8a090', stars=0)
@@ -37,8 +37,8 @@ def living_room(s):
     ship = thing('sailboat').shape.scale(1.4)
     s.put(ship, -1.75, -0.12, z=0.92)
     chintz = wallpaper('#a87868', '#d0b898', 'sprigs')(tile=0.5, rough=0.95)
-    s.put(model('scopia/armchair').paint(chintz), -1.2, -1.15, 40, scale=1.08)
-    s.put(model('scopia/burlap_sofa'), 2.05, -1.9, -80, scale=0.9, tint='#9ab')
+    s.put(model('scopia/armchair').paint(chintz), -1.4, -0.85, 40, role='seat')
+    s.put(model('scopia/burlap_sofa'), 2.05, -1.9, -80, scale=0.9, tint='#9ab', role='seat')
     s.put(round_table(0.58, 0.6, cloth=CLOTH('#d8d4c4')), 0.1, -2.05)
     s.put(round_table(0.32, 0.6), -1.75, -1.95)
     s.put(table_lamp(1.8, height=1.55), -2.15, -1.05)
@@ -52,11 +52,20 @@ def living_room(s):
         z=0.002,
     )
     s.lamp(0.6, -2, 2.3, WARM, 1.5, radius=0.25)
+    s.put(table(0.6, 0.4, 0.55, OAK('#6c4428')), 2.55, -0.75, -80)  # a side table by the sofa
+    r.fix('left', wall_shelf(0.9, 'frames', OAK('#6c4428'), 3), -2.6, 1.45)
+    s.put(round_table(0.3, 0.5, OAK('#6c4428')), 1.2, -2.6)  # a plant stand's table by the hearth rug
+    trolley = (
+        box(0.7, 0.42, 0.02, OAK('#6c4428')).row(2, z=0.42).at(z=0.2)
+        + cyl(0.012, 0.66, BRASS).row(2, 0.66).row(2, 0, 0.38)
+        + cyl(0.03, 0.03, RUBBER).rot(x=90).row(2, 0.66).row(2, 0, 0.38).at(z=0.03)
+    )
+    s.put(trolley, -2.45, -2.75, 75)  # the tea trolley
+    s.put(table(0.5, 0.36, 0.32, OAK('#6c4428')), 1.15, -1.85, 10)  # a footstool-high table by the sofa
     s.hide('cat', -0.3, -0.62, 10, 0.036, 1.15)
-    s.clutter('crockery books frames flowerpots', 26)
 
 
-@location('toy antique wear music', 'enlarger red_book blue_box', dark=True)
+@location('toy antique wear painter', 'enlarger red_book blue_box', dark=True)
 def attic(s):
     s.camera((-0.2, -4.5, 1.85), (0, 0, 0.95))
     s.mood('cellar', ambient='#6c90b8', key=0.068, level=0.2, shafts=0.006)
@@ -103,7 +112,7 @@ def attic(s):
     s.clutter('boxes volumes medicines papers rags urn', 55)
 
 
-@location('occult sea office tool', 'grey_coat typewriter ferry_painting')
+@location('sea desk occult', 'grey_coat typewriter ferry_painting')
 def jack_home(s):
     s.camera((0.8, -4.4, 1.95), (-0.2, 0, 1.0))
     s.mood('cellar', ambient='#509098', key=0.064, level=0.17)
@@ -121,7 +130,7 @@ def jack_home(s):
         'left', cogs + cyl(0.008, 1, BRASS).at(0, -0.12, -1) + cyl(0.07, 0.25, BRASS).at(0, -0.12, -1.2), -1.1, 1.5, role='bare'
     )
     s.put(model('spiralStaircase').paint(IRON), 2.35, -1.5, 200, scale=0.85, role='bare')
-    s.put(cot(CLOTH('#484c54')), -2.2, -1.9, 80)
+    s.put(cot(CLOTH('#484c54')), -2.2, -1.9, 80, role='seat')
     s.put(desk(1.6, 0.8, WALNUT, LEATHER('#282828')), 0.55, -2.15, 12)
     s.put(crate(0.6, 0.45, 0.42), -1.05, -1.95, 20)
     s.put(oil_drum('#8c6828').scale(0.7), -2.45, -0.4)

@@ -3,7 +3,7 @@ from ._kit import *
 
 
 @location(
-    'office antique home wear',
+    'desk police office antique',
     'casket newspaper black_envelope note',
     office=True,
     always={'coffee_pot': (0, 1), 'snow_globe': (0, 1)},
@@ -25,7 +25,7 @@ def detective_room(s):
     r.stand('left', 'winchesterSofa', -2.7, scale=0.8, tint='#b98')
     s.put(rug(3.2, 2.5), 0.1, -2)
     s.put(desk(1.9, 0.95), 0.45, -2.15, -8)
-    s.put('winchesterArmchair', 0.55, -1.15, -12, scale=0.85, tint='#cba')
+    s.put('winchesterArmchair', 0.55, -1.15, -12, scale=0.85, tint='#cba', role='seat')
     s.on(desk_lamp(1.1), -0.2, -1.85, 25)
     s.on(table_lamp(1.3), 2.15, -0.3)
     s.put(pendant(0.55, 3.5), -0.9, -1.7, z=3)
@@ -39,7 +39,7 @@ def detective_room(s):
     s.clutter('papers files books boxes notices', 110)
 
 
-@location('lab office tool', 'master_keys tweezers black_suitcase', office=True)
+@location('lab clinic office', 'master_keys tweezers black_suitcase', office=True)
 def laboratory(s):
     s.camera((-1.4, -4.2, 2.05), (0.5, 0, 0.85))
     s.mood('clinical')

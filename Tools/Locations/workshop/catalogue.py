@@ -1,11 +1,15 @@
 """The findable things and the kinds of clutter. props/ fills the catalogue; names.txt names its things."""
 import functools
 import importlib
+import zlib
 from dataclasses import dataclass
 
 from . import HOME
 
 LANGUAGES = ('en', 'ru', 'fr', 'ja', 'pt-BR', 'ko', 'es', 'de')
+FOOD = 'food'  # the theme of things to eat, and of the places where they lie: kitchens, markets, diners, picnics
+MOST_PLACES = 10  # a kind of thing is offered first to at most this many locations
+HOUSEHOLD = {'home', 'desk', 'office', 'wear'}  # themes of things that a stray may be of without looking out of place
 _THINGS, _CLUTTER, _FAMILIES = {}, {}, []
 
 
@@ -30,6 +34,8 @@ class Thing:
     leans = property(lambda self: self.pose in ('lean', 'hang'))
     hangs = property(lambda self: self.pose in ('hang', 'drape', 'wall'))
     wall_only = property(lambda self: self.pose == 'wall')
+    # What a seat, a bed or a car's roof may hold: limp things (a coat, a scarf) and things tagged 'seat' (a pillow, a book)
+    sits = property(lambda self: self.pose == 'drape' or 'seat' in self.themes)
     is_big = property(lambda self: self.shape.size.max() > 0.62 or 'floor' in self.themes)
 
 
@@ -87,16 +93,42 @@ def belonging(thing, themes):
     return 0 if set(thing.themes) & set(themes) else 1 if 'any' in thing.themes else 2
 
 
-def suited(themes, rng):
-    """Every everyday thing in a random order, those of the earlier themes first."""
+def may_lie(thing, themes):
+    """Food lies only in a place of food."""
+    return FOOD not in thing.themes or FOOD in themes
+
+
+def allot(places, most=MOST_PLACES):
+    """For each location (id -> its themes), the everyday things that it offers first. Each thing goes to the few places
+    where it belongs best, at most `most` of them, and each place gets a fair share, so that no kind turns up everywhere
+    and a place's list is mostly of its own trade."""
+    everyday = [t for t in things().values() if 'clue' not in t.themes]
+    load, allotted = dict.fromkeys(places, 0), {place: set() for place in places}
+    homes = {t.name: [p for p, themes in places.items() if may_lie(t, themes) and belonging(t, themes) < 2] for t in everyday}
+
+    def distance(thing, place):
+        themes = places[place]
+        near = min([themes.index(t) for t in thing.themes if t in themes] + [len(themes) + 1])
+        return near + load[place] / 15, zlib.crc32(f'{thing.name} {place}'.encode())
+
+    for thing in sorted(everyday, key=lambda t: (len(homes[t.name]), t.name)):
+        for place in sorted(homes[thing.name], key=lambda place: distance(thing, place))[:most]:
+            allotted[place].add(thing.name)
+            load[place] += 1
+    return allotted
+
+
+def suited(themes, rng, allotted=()):
+    """Every everyday thing that may lie here, in a random order: those allotted to the place first, then others of its
+    themes, of the earlier themes first, then things that could be anywhere, then strays, those of a household first (a
+    stray cup is less strange than a stray anchor). No food outside a place of food."""
 
     def rank(candidate):
-        return (
-            min([0.25 * themes.index(t) for t in candidate.themes if t in themes] + [1.1 if 'any' in candidate.themes else 3])
-            + rng.random()
-        )
+        near = [0.25 * themes.index(t) for t in candidate.themes if t in themes]
+        stray = 3 if set(candidate.themes) & HOUSEHOLD else 4
+        return min(near + [1.1 if 'any' in candidate.themes else stray]) + (candidate.name not in allotted) * 2 + rng.random()
 
-    return sorted((t for t in things().values() if 'clue' not in t.themes), key=rank)
+    return sorted((t for t in things().values() if 'clue' not in t.themes and may_lie(t, themes)), key=rank)
 
 
 def names():

@@ -13,7 +13,9 @@ from .shapes import rotation
 LOCATIONS = ROOT / 'Content' / 'Locations'
 WIDTH, HEIGHT = 2731, 1536
 UNIT = HEIGHT / FINAL.height
-FINGERTIP = 10  # world units by which a hit mask outgrows its item
+GROWTH = 10  # world units by which a hit mask outgrows its item
+FINGERTIP = 48  # world units: a fingertip's width. Thinner parts of an item grow to it
+HOLE = 96  # world units: a hole or notch narrower than this, which a fingertip covers when it taps there, counts as the item
 
 
 def _rectangle(sprite):
@@ -42,27 +44,74 @@ def runs(bits):
     return np.diff(np.r_[0, changes, bits.size]).tolist()
 
 
-def hit_mask(sprite):
-    area = _rectangle(sprite)
-    alpha = sprite.image.getchannel('A').resize((round(area['Width']), round(area['Height']))).transpose(Image.FLIP_TOP_BOTTOM)
-    solid = np.pad(np.asarray(alpha) > 60, FINGERTIP)
-    image = Image.fromarray(solid.astype(np.uint8) * 255)
-    grown = np.zeros_like(solid)
-    for dx in range(-FINGERTIP, FINGERTIP + 1):
-        for dy in range(-FINGERTIP, FINGERTIP + 1):
-            if dx * dx + dy * dy <= FINGERTIP**2:
-                grown |= np.roll(solid, (dy, dx), (0, 1))
-    row, column = np.unravel_index(np.argmax(np.asarray(image.filter(ImageFilter.GaussianBlur(9))) * solid), solid.shape)
-    x, y = round(area['X']) - FINGERTIP, round(area['Y']) - FINGERTIP
-    return {
-        'X': x,
-        'Y': y,
-        'Width': solid.shape[1],
-        'Height': solid.shape[0],
-        'Runs': runs(grown),
-        'TapX': x + int(column) + 0.5,
-        'TapY': y + int(row) + 0.5,
-    }
+def _grown(bits, radius):
+    """The bits grown by about `radius` in every direction (an octagon), for bits with that much clear margin."""
+    for step in range(int(radius)):
+        grown = bits.copy()
+        grown[1:] |= bits[:-1]
+        grown[:-1] |= bits[1:]
+        grown[:, 1:] |= bits[:, :-1]
+        grown[:, :-1] |= bits[:, 1:]
+        if step % 2:
+            grown[1:, 1:] |= bits[:-1, :-1]
+            grown[1:, :-1] |= bits[:-1, 1:]
+            grown[:-1, 1:] |= bits[1:, :-1]
+            grown[:-1, :-1] |= bits[1:, 1:]
+        bits = grown
+    return bits
+
+
+def _shrunk(bits, radius):
+    return ~_grown(~bits, radius)
+
+
+def tappable(solid):
+    """Where a tap counts for an item whose pixels are `solid` (one per world unit, with a clear margin of a hole's width
+    and more): its outline filled where a hole or notch is narrower than `HOLE`, at least a fingertip thick on thin
+    parts, and grown a little all round."""
+    hole, half = HOLE // 2, FINGERTIP // 2
+    closed = _shrunk(_grown(solid, hole), hole)
+    thin = closed & ~_grown(_shrunk(closed, half), half + 3)  # an octagon is near enough a disc
+    return _grown(closed | _grown(thin, half - GROWTH), GROWTH)
+
+
+def hit_mask(image, area):
+    """The mask in world units of an item's image that covers `area` (X, Y, Width, Height), and a point well inside it."""
+    alpha = image.getchannel('A').resize((round(area['Width']), round(area['Height']))).transpose(Image.FLIP_TOP_BOTTOM)
+    margin = HOLE + GROWTH
+    solid = np.pad(np.asarray(alpha) > 60, margin)
+    inside = np.asarray(Image.fromarray(solid.astype(np.uint8) * 255).filter(ImageFilter.GaussianBlur(9))) * solid
+    return round(area['X']) - margin, round(area['Y']) - margin, tappable(solid), inside
+
+
+def hit_masks(images):
+    """For each (image, area) of an item, its `Hit`: the mask, and a tap point on it that lies in no other's mask where
+    that can be."""
+    masks = [hit_mask(image, area) for image, area in images]
+    hits = []
+    for x, y, bits, inside in masks:
+        free = inside.astype(float)
+        for other_x, other_y, other, _ in masks:
+            if other is bits:
+                continue
+            left, bottom = max(other_x - x, 0), max(other_y - y, 0)
+            right, top = min(other_x + other.shape[1] - x, bits.shape[1]), min(other_y + other.shape[0] - y, bits.shape[0])
+            if left < right and bottom < top:
+                cover = other[bottom + y - other_y : top + y - other_y, left + x - other_x : right + x - other_x]
+                free[bottom:top, left:right] *= np.where(cover, 1e-3, 1)
+        row, column = np.unravel_index(np.argmax(free), free.shape)
+        hits.append(
+            {
+                'X': x,
+                'Y': y,
+                'Width': bits.shape[1],
+                'Height': bits.shape[0],
+                'Runs': runs(bits),
+                'TapX': x + int(column) + 0.5,
+                'TapY': y + int(row) + 0.5,
+            }
+        )
+    return hits
 
 
 def _save_cutout(folder, name, cutout, collision):
@@ -132,13 +181,13 @@ def write_location(recipe, painter, cutouts):
         groups.append(
             _group('Element', change.name, _save_cutout(folder, change.name, painter.cutout(change), 'None'), variant=variant)
         )
-    for cutout in cutouts:
+    for cutout, hit in zip(cutouts, hit_masks([(c.image.image, _rectangle(c.image)) for c in cutouts])):
         name = cutout.item.name
         difficulty = by_ease.index(name) // fairness.PER_DIFFICULTY if name in by_ease else 0
         group = _group(
             'Item', name, _save_cutout(folder, name, cutout, 'Pixel'), cutout.item.thing.name if recipe.pairs else '', difficulty
         )
-        groups.append({**group, 'Hit': hit_mask(cutout.image)})
+        groups.append({**group, 'Hit': hit})
     for index, layer in enumerate(layer for group in groups for layer in group['Layers']):
         layer['Index'] = index
 
@@ -150,6 +199,22 @@ def write_location(recipe, painter, cutouts):
     )
     variants = lines(_variant(recipe, i) for i in range(recipe.variants))
     (folder / 'location.json').write_text(f'{head[:-1]},\n"LocationVariants": {variants},\n"Groups": {lines(groups)}}}\n')
+
+
+def rewrite_masks(name):
+    """Writes a rendered location's hit masks again from its item images, as the present rules make them."""
+    path = LOCATIONS / name / 'location.json'
+    head, rest = path.read_text().split('"Groups": [\n', 1)
+    groups = [json.loads(line.rstrip(',')) for line in rest.rsplit('\n]', 1)[0].split('\n')]
+    items = [group for group in groups if group['GroupType'] == 'Item']
+    images = []
+    for group in items:
+        layer = next(layer for layer in group['Layers'] if layer['LayerType'] == 'Image')
+        images.append((Image.open(LOCATIONS / name / f'{layer["Name"]}.webp'), layer))
+    for group, hit in zip(items, hit_masks(images)):
+        group['Hit'] = hit
+    rows = ',\n'.join(json.dumps(group, separators=(',', ':')) for group in groups)
+    path.write_text(f'{head}"Groups": [\n{rows}\n]}}\n')
 
 
 def write_names():

@@ -10,7 +10,7 @@ import numpy as np
 from PIL import Image, ImageFilter
 
 from . import catalogue, fairness, tracer
-from .grade import LUMINANCE, Grade, blur, to_image
+from .grade import LUMINANCE, Grade, blur, look_of, to_image
 from .materials import rgb
 
 Quality = namedtuple('Quality', 'width height spacing rays grid air')
@@ -38,7 +38,7 @@ class Painter:
         self.view = scene.view(quality.width, quality.height)
         tracer.fill_air(scene.scenery, self.view, quality.air)
         light = tracer.render(scene.scenery, None, self.view, (0, 0, quality.width, quality.height), *quality[2:5])[..., :3]
-        self.grade = Grade(light, scene.atmosphere.key)
+        self.grade = Grade(light, scene.atmosphere.key, look_of(scene.name))
         self.colours = self.grade(light)
         self.backdrop = to_image(self.colours)
         if quality.grid > 1:
@@ -95,8 +95,9 @@ def _trimmed(image, x, y, step):
 
 
 def by_worth(recipe, cutouts):
-    """The everyday items, those to keep first: clear things of the place's themes, then things that could be anywhere,
-    then faint ones, then strays from other themes, and last those too faint to be fair."""
+    """The everyday items, those to keep first: things hung on a hook, which would leave it empty; clear things of the
+    place's themes, then things that could be anywhere, then faint ones, then strays from other themes; and last those
+    too faint to be fair."""
     groups = {}
     for cutout in cutouts:
         if cutout.item.name not in recipe.required:
@@ -105,7 +106,8 @@ def by_worth(recipe, cutouts):
     def worth(group):
         contrast = min(c.contrast for c in group)
         belonging = catalogue.belonging(group[0].item.thing, recipe.themes)
-        return contrast < fairness.MIN_CONTRAST, belonging == 2, contrast < FAINT, belonging, -contrast
+        hooked = any(c.item.hooked for c in group)
+        return contrast < fairness.MIN_CONTRAST, not hooked, belonging == 2, contrast < FAINT, belonging, -contrast
 
     return [c for group in sorted(groups.values(), key=worth) for c in group]
 

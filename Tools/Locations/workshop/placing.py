@@ -11,13 +11,16 @@ import numpy as np
 
 from . import catalogue, fairness, tracer
 from .fairness import SAFE
-from .materials import IRON
-from .shapes import ball, rotation, unit
+from .materials import BRASS, ROPE, WOOD
+from .shapes import ball, box, rod, rotation, unit
 
 UP = np.array([0, 0, 1.0])
 CORNERS = np.array(list(itertools.product((-0.5, 0.5), (-0.5, 0.5), (0, 1))))
-MAX_HUNG, DRESSING = 9, 16
-SPARES = 5  # placed beyond the need, for those that turn out too faint once lit
+MAX_HUNG, HUNG_PER_PIECE, DRESSING = 8, 6, 16
+HOOK_BOARD, CORD = WOOD('#4a2e1c'), ROPE('#5c4630')
+PAIR_APART = 300  # pixels between the two things of a pair, at the least
+CLONES = 3  # identical copies of one piece of clutter in a view; any more are replaced by another piece or told apart
+SPARES = 8  # placed beyond the need, for those that turn out too faint once lit
 
 
 def _probes():
@@ -39,9 +42,14 @@ TOP = np.array([(x, y, 0) for y in (0.38, 0.1, -0.2) for x in _STEPS * 0.9])
 INNER = np.array([0.02, 0.02, 0.03])  # a thing's box less these shares of its sides: what is there, runs through it
 
 
+def _corners(shape, basis, origin):
+    return np.array(list(itertools.product(*np.transpose(shape.bounds)))) @ basis.T + origin
+
+
 def _extent(body):
-    shape, basis, origin = body
-    corners = np.array(list(itertools.product(*np.transpose(shape.bounds)))) @ basis.T + origin
+    if not body[0].parts:
+        return np.full(3, np.inf), np.full(3, -np.inf)  # near nothing
+    corners = _corners(*body)
     return corners.min(0), corners.max(0)
 
 
@@ -59,6 +67,42 @@ def _triangles_meet_box(triangles, half):
     return ~apart
 
 
+def _spread(seeds, within):
+    """The pixels of `within` that connect to `seeds` (side by side or corner to corner)."""
+    reached = seeds & within
+    while True:
+        grown = reached.copy()
+        grown[1:] |= grown[:-1].copy()
+        grown[:-1] |= grown[1:].copy()
+        grown[:, 1:] |= grown[:, :-1].copy()
+        grown[:, :-1] |= grown[:, 1:].copy()
+        grown &= within
+        if (grown == reached).all():
+            return reached
+        reached = grown
+
+
+def cut_fault(x, y, seen):
+    """What is wrong with how the set cuts into an item of these screen pixels, of which those `seen` show, or None:
+    its image must show it whole, with nothing in front of it that leaves a hole in it or cuts it in two."""
+    if seen.all():
+        return None
+    shown = np.zeros((np.ptp(y) + 3, np.ptp(x) + 3), bool)
+    hidden = shown.copy()
+    shown[y[seen] - y.min() + 1, x[seen] - x.min() + 1] = True
+    hidden[y[~seen] - y.min() + 1, x[~seen] - x.min() + 1] = True
+    edge = np.zeros_like(shown)
+    edge[[0, -1]] = edge[:, [0, -1]] = True
+    least = max(12, 0.015 * len(x))  # a speck of what it rests on, showing through its foot, is no hole
+    if (hidden & ~_spread(edge, ~shown)).sum() > least:
+        return 'has a hole where something in front of it is cut out'
+    first = np.zeros_like(shown)
+    first.flat[np.argmax(shown)] = True
+    if (shown & ~_spread(first, shown)).sum() > least:
+        return 'is cut in two by something in front of it'
+    return None
+
+
 @dataclass
 class Item:
     name: str
@@ -72,6 +116,8 @@ class Item:
     visible: float = 1
     body: int = -1  # its place among the set's bodies
     contact: str = None  # what is wrong with what holds it or with what passes through it
+    cut: str = None  # what is wrong with how the set in front of it cuts into it
+    hooked: bool = False  # it hangs from a hook in the set, which would hang empty if it were left out
 
     @property
     def corners(self):
@@ -82,6 +128,8 @@ class Placer:
     def __init__(self, scene):
         self.scene, self.lens, self.rng = scene, scene.lens, np.random.default_rng(scene.rng.integers(1 << 30))
         self.items, self.unasked, self.hung = [], [], 0
+        self.copies = {}  # piece of clutter -> how many of it lie
+        self.themes = ()  # of the recipe whose things are placed
         self.extents, self.triangles = [], {}  # of the set's bodies, as `pierced` needs them
         self.taken = np.zeros((720, 1280), bool)
         x, y = (grid.ravel() for grid in np.meshgrid(np.arange(2, 1280, 5), np.arange(2, 720, 4)))
@@ -91,6 +139,8 @@ class Placer:
         level, wall = (normals[:, 2] > 0.95) & (roles != 'bare'), (abs(normals[:, 2]) < 0.3) & (roles == 'wall')
         keep = (level | wall) & (distances < 11)
         self.screen, self.normals, self.wall = np.c_[x, y][keep], normals[keep], wall[keep]
+        self.seat, self.piece = roles[keep] == 'seat', hit[keep]  # a seat, bed or car holds only what belongs there
+        self.hung_on = {}  # piece of the set -> how many things hang on it
         self.points = self.lens.eye + rays[keep] * distances[keep, None]
         self.steepness = -(rays[keep] * self.normals).sum(1)
         self.metres = (self.points - self.lens.eye) @ self.lens.forward * self.lens.span / 1280  # one pixel, there
@@ -112,7 +162,7 @@ class Placer:
 
     def _is_held(self, feet, inward, slack):
         distances, _, hit = self.scene.solids.cast(feet - inward * 0.03, inward)
-        return (abs(distances - 0.03) < slack).all() and all(self.scene.roles[i] in ('solid', 'wall') for i in hit)
+        return (abs(distances - 0.03) < slack).all() and all(self.scene.roles[i] in ('solid', 'wall', 'seat') for i in hit)
 
     def _rest(self, spot, size, scale, spin):
         normal, point = self.normals[spot], self.points[spot]
@@ -221,7 +271,13 @@ class Placer:
         """Whether a thing would run through an item that lies already."""
         triangles = (np.concatenate([p.points[p.triangles] for p in shape.parts]) @ basis.T + origin).astype(np.float32)
         lows, highs = triangles.min(1), triangles.max(1)
-        return any(self._meet(triangles, lows, highs, item.thing.shape, item.basis, item.origin) for item in self.items)
+        low, high = lows.min(0), highs.max(0)
+        return any(
+            (item.corners.min(0) < high).all()
+            and (item.corners.max(0) > low).all()
+            and self._meet(triangles, lows, highs, item.thing.shape, item.basis, item.origin)
+            for item in self.items
+        )
 
     def _lean(self, spot, size, scale):
         point, length = self.points[spot], size[1] * scale
@@ -271,10 +327,14 @@ class Placer:
         item.visible = self._share_seen(item, self.scene.scenery)
         return item
 
+    def _seen(self, item, layer):
+        return layer.cast(self.lens.eye, self.lens.rays(item.x + 0.5, item.y + 0.5))[0] > item.distances
+
     def _share_seen(self, item, layer):
-        if not len(item.x):
-            return 0
-        return (layer.cast(self.lens.eye, self.lens.rays(item.x + 0.5, item.y + 0.5))[0] > item.distances).mean()
+        return self._seen(item, layer).mean() if len(item.x) else 0
+
+    def _cut(self, item):
+        return cut_fault(item.x, item.y, self._seen(item, self.scene.scenery)) if len(item.x) else None
 
     def _accept(self, item):
         self.items.append(item)
@@ -287,22 +347,65 @@ class Placer:
             self.taken[max(item.y.min() - 6, 0) : item.y.max() + 7, max(item.x.min() - 6, 0) : item.x.max() + 7] = True
             self.room = np.minimum(self.room, np.hypot(*(self.screen - (item.x.mean(), item.y.mean())).T))
 
-    def _nail(self, item):
-        points = np.vstack([part.points for part in item.thing.shape.parts])
-        top = points[np.argmax(points[:, 1] - abs(points[:, 0]))] * (1, 0.97, 0)
-        self.scene.add(ball(0.006, IRON, 8), np.eye(3), item.basis @ top + item.origin, 'soft')
+    @staticmethod
+    def _hook(item):
+        """What a hung thing hangs from: a peg in a little board on the wall above it, and a cord down to its top.
+        As (shape, basis, origin, role) for the set."""
+        shape = item.thing.shape
+        points = np.vstack([part.points for part in shape.parts])
+        low, high = shape.bounds
+        top = points[points[:, 1] > high[1] - 0.15 * (high[1] - low[1])]
+        # The cord meets the thing's top edge at its back, behind it, so that it cuts nothing out of its image.
+        ends = [
+            item.basis @ (0.7 * end[0] + 0.3 * top[:, 0].mean(), end[1], low[2]) + item.origin
+            for end in (top[np.argmin(top[:, 0])], top[np.argmax(top[:, 0])])
+        ]
+        across, up, out = (unit(axis) for axis in item.basis.T)
+        peg = item.basis @ (top[:, 0].mean(), high[1], low[2]) + item.origin + up * 0.04 - out * 0.004
+        width = min(max(0.1, 0.4 * np.linalg.norm(ends[1] - ends[0])), 0.3)
+        board = box(width, 0.016, 0.05, HOOK_BOARD, round=0.004)
+        tip = peg + out * 0.05 + up * 0.01
+        return [
+            (board.named('hook'), np.c_[across, -out, up], peg - up * 0.025 + out * 0.008, 'bare'),
+            ((rod(peg, tip, 0.006, BRASS) + ball(0.011, BRASS).at(*tip)).named('hook'), np.eye(3), np.zeros(3), 'bare'),
+        ] + [(rod(peg + out * 0.035, end, 0.0025, CORD).named('hook'), np.eye(3), np.zeros(3), 'soft') for end in ends]
 
-    def place(self, thing, name, tries=160):
-        """Tries to give a thing a fair place, and says whether it found one."""
+    def _hook_fits(self, hook):
+        """Whether a hook's board and peg keep clear of the items and of the screen around them."""
+        for shape, basis, origin, _ in hook[:2]:
+            outline = self.lens.project(_corners(shape, basis, origin))
+            (left, top), (right, bottom) = np.maximum(outline.min(0), 0).astype(int), outline.max(0).astype(int) + 1
+            if self.taken[top:bottom, left:right].any() or self._runs_through_an_item(shape, basis, origin):
+                return False
+        return True
+
+    def _hang_from(self, item, hook):
+        item.hooked = True
+        for shape, basis, origin, role in hook:
+            self.scene.add(shape, basis, origin, role)
+
+    def place(self, thing, name, tries=160, must=False, whole=True, apart=PAIR_APART):
+        """Tries to give a thing a fair place, and says whether it found one. A thing whose place the recipe fixed takes
+        it, unless it is not a `must` and would overlap another there. Unless `whole` is False, as when a place's own
+        thing is tried again, harder, nothing in front of it may cut a hole into its image or cut it in two."""
         if name in self.scene.fixed:
-            self._accept(self._sight(name, thing, *self.scene.fixed[name]))
+            item = self._sight(name, thing, *self.scene.fixed[name])
+            if not must and (fairness.layout_fault(item) or self.taken[item.y, item.x].any()):
+                return False
+            self._accept(item)
+            if thing.hangs and not thing.wall_only and abs(unit(item.basis[:, 2])[2]) < 0.15:
+                self._hang_from(item, self._hook(item))
             return True
-        may_hang = thing.hangs and (self.hung < MAX_HUNG or 'clue' in thing.themes)
+        # Only a place's own things hang on its walls: a stray on a hook is kept when spares are left out.
+        stray = self.themes and catalogue.belonging(thing, self.themes) == 2
+        may_hang = thing.hangs and ('clue' in thing.themes or (self.hung < MAX_HUNG and not stray))
+        crowded = np.isin(self.piece, [piece for piece, count in self.hung_on.items() if count >= HUNG_PER_PIECE])
         natural = thing.shape.size.max() / self.metres
         slender = np.sort(thing.shape.size)[1] < 0.3 * thing.shape.size.max()
         scales = np.clip(natural, self.rng.uniform(40, 52) * (1.45 if slender else 1), 210 if thing.is_big else 105) / natural
         fits = (
-            np.where(self.wall, may_hang * (self.steepness > 0.45), not thing.wall_only)
+            np.where(self.wall, may_hang * (self.steepness > 0.45) * ~crowded, not thing.wall_only)
+            * (~self.seat | thing.sits)
             * self.safe
             * (scales > 0.55)
             * (scales < 2.5)
@@ -311,18 +414,29 @@ class Placer:
         if thing.is_big:
             fits = fits * (self.wall | (self.points[:, 2] < 0.35))
         weights = fits * self.appeal * self.room**2.5 * np.exp(-2.5 * np.log(scales) ** 2)
-        for twin in (item for item in self.items if item.thing is thing):
-            weights = weights * (np.hypot(*(self.screen - (twin.x.mean(), twin.y.mean())).T) > 220)
+        for twin in (item for item in self.items if item.thing is thing):  # the two of a pair lie far apart
+            distance = np.hypot(*(self.screen - (twin.x.mean(), twin.y.mean())).T)
+            weights = weights * (distance > apart) * distance
         if not weights.any():
             return False
         for spot in self.rng.choice(len(weights), tries, p=weights / weights.sum()):
             pose = self._pose(spot, thing, scales[spot])
             item = pose and self._sight(name, thing, *pose)
-            if item and item.visible > 0.8 and not fairness.layout_fault(item, margin=5) and not self.taken[item.y, item.x].any():
+            hooked = self.wall[spot] and not thing.wall_only
+            if (
+                item
+                and item.visible > 0.8
+                and not fairness.layout_fault(item, margin=5)
+                and not self.taken[item.y, item.x].any()
+                and not (whole and self._cut(item))
+                and not (hooked and not self._hook_fits(hook := self._hook(item)))
+            ):
                 self._accept(item)
                 self.hung += self.wall[spot]
-                if self.wall[spot] and not thing.wall_only:
-                    self._nail(item)
+                if self.wall[spot]:
+                    self.hung_on[self.piece[spot]] = self.hung_on.get(self.piece[spot], 0) + 1
+                if hooked:
+                    self._hang_from(item, hook)
                 return True
         return False
 
@@ -332,38 +446,49 @@ class Placer:
             change = self._sight(f'change_{variant}', catalogue.Thing('change', (), 0, 'stand', lambda: shape), basis, origin)
             self.scene.decoration.append((variant, change))
             self._reserve(change)
-        seen = self.scene.names | reserved
+        seen, self.themes = self.scene.names | reserved, recipe.themes
         for name in sorted(recipe.required, key=lambda name: (name not in self.scene.fixed, -catalogue.thing(name).size)):
             clash = catalogue.lookalikes(name) & seen
             if clash:
                 raise fairness.Unfair(f'{recipe.name}: "{name}" could be mistaken for {sorted(clash)}')
-            if not self.place(catalogue.thing(name), name, 2500):
+            if not self.place(catalogue.thing(name), name, 2500, must=True):
                 raise fairness.Unfair(f'{recipe.name}: no fair place for "{name}"')
         seen |= set(recipe.required)
         wanted = len(recipe.clue_things) + fairness.EVERYDAY_ITEMS + SPARES
-        choices = catalogue.suited(recipe.themes, self.rng)
+        choices = catalogue.suited(recipe.themes, self.rng, recipe.allotted)
+        first = [t for t in choices if t.name in recipe.allotted]
         at_home = [t for t in choices if catalogue.belonging(t, recipe.themes) < 2]
 
-        def offer(thing, tries, taken):
+        def offer(thing, tries, taken, whole=True):
             """Tries a thing unless the set is full or it could be taken for a thing of `taken`; False if it found no place."""
             if len(self.items) >= wanted or catalogue.lookalikes(thing.name) & taken:
                 return True
-            return self._try(thing, recipe.pairs, tries, seen)
+            return self._try(thing, recipe.pairs, tries, seen, whole)
 
-        # Things of the place that found no room are tried again, harder, before any stray from other themes.
-        for thing in [t for t in at_home if not offer(t, 160, seen)]:
-            offer(thing, 1200, seen - {thing.name})
-        for thing in choices[len(at_home) :]:
+        # Things whose place the recipe fixed go first, so that nothing else is put where they stand.
+        for thing in [t for t in choices if t.name in self.scene.fixed and t.name not in recipe.required]:
             offer(thing, 160, seen)
+        # Things allotted to the place that found no room are tried again, harder, before any other.
+        for thing in [t for t in first if not offer(t, 160, seen)]:
+            offer(thing, 1200, seen - {thing.name})
+        for thing in [t for t in choices if t.name not in recipe.allotted]:
+            offer(thing, 160, seen)
+        # A set still short of things lets what stands in front cut into those of its own themes, rather than fail.
+        if len(self.items) < wanted - SPARES:
+            placed = {item.thing.name for item in self.items}
+            for thing in [t for t in choices if catalogue.belonging(t, recipe.themes) < 2 and t.name not in placed]:
+                offer(thing, 400, seen - {thing.name}, whole=False)
         self.unasked = [t for t in at_home if not catalogue.lookalikes(t.name) & seen and not t.wall_only]
 
-    def _try(self, thing, pairs, tries, seen):
+    def _try(self, thing, pairs, tries, seen, whole=True):
         seen.add(thing.name)
         if not pairs:
-            return self.place(thing, thing.name, tries)
-        if self.place(thing, thing.name + '_a', tries):
-            if self.place(thing, thing.name + '_b', max(tries, 1200)):
-                return True
+            return self.place(thing, thing.name, tries, whole=whole)
+        if self.place(thing, thing.name + '_a', tries, whole=whole):
+            # far apart if it can be, or else a little nearer, in a set too small for that
+            for apart in (PAIR_APART, PAIR_APART * 0.6):
+                if self.place(thing, thing.name + '_b', max(tries, 1200), whole=whole, apart=apart):
+                    return True
             self.items.pop()
         return False
 
@@ -376,15 +501,24 @@ class Placer:
         if near and abs(basis[2, 2]) < 0.5:  # hung on a wall, where even the thinnest item would cut through it
             return True
         layer = near and tracer.Layer().add(shape, basis, origin)
-        left_over = [item.visible - 1 + self._share_seen(item, layer) for item in near]
-        if any(share < 0.76 for share in left_over):
-            return True
-        for item, share in zip(near, left_over):
-            item.visible = share
-        return False
+        return any(self._share_seen(item, layer) < 1 for item in near)  # its image would have a hole where this stands
 
-    def scatter(self, things):
-        """Clutter gathers against walls and furniture, and on top of things, rather than in the open."""
+    def _copy(self, thing, kin):
+        """The piece to lay next in place of `thing`, and how to tell it apart from its twins: a scale and a tint.
+        Past a few copies a less used piece of the same kind takes its place, and if every one is used as often,
+        the new copy gets a size and a shade of its own."""
+        if self.copies.get(id(thing), 0) >= CLONES:
+            thing = min(kin, key=lambda piece: self.copies.get(id(piece), 0))
+        copies = self.copies.get(id(thing), 0)
+        grey = self.rng.uniform(0.55, 0.95)
+        if copies < CLONES:
+            return thing, self.rng.uniform(0.9, 1.25), (grey,) * 3
+        band = (0.72, 1.38, 0.84, 1.2)[copies % 4]
+        return thing, band * self.rng.uniform(0.97, 1.03), tuple(grey * self.rng.uniform(0.62, 1.08, 3))
+
+    def scatter(self, things, pool=()):
+        """Clutter gathers against walls and furniture, and on top of things, rather than in the open. `pool` holds the
+        pieces that may stand in for one that lies too often already."""
         around = np.min([self.scene.solids.cast(self.points + UP * 0.1, rotation(z=a)[0])[0] for a in range(0, 360, 45)], 0)
         raised = self.points[:, 2] > 0.25
         resting = (
@@ -396,16 +530,17 @@ class Placer:
         )
         hanging = self.wall * (self.points[:, 2] > 1.1) * (self.points[:, 2] < 2.25) * 1.0
         for thing in things:
+            thing, scale, tint = self._copy(thing, [piece for piece in pool if piece.name == thing.name] or [thing])
             weights = (
                 hanging if thing.wall_only else resting * (~raised if thing.is_big else np.where(raised | thing.is_flat, 1, 0.3))
-            )
+            ) * (~self.seat | thing.sits)
             weights = weights * (
                 max(thing.shape.size[0] * 0.6, thing.shape.size[2]) < 95 * self.metres
             )  # nothing looms in the foreground
             for spot in (
                 self.rng.choice(len(weights), 10 if thing.wall_only else 40, p=weights / weights.sum()) if weights.any() else ()
             ):
-                size, scale = thing.shape.size, self.rng.uniform(0.9, 1.25)
+                size = thing.shape.size
                 pose = (
                     self._hang(spot, size, scale)
                     if self.wall[spot]
@@ -418,7 +553,8 @@ class Placer:
                     and not self._runs_through_an_item(thing.shape, *pose)
                     and not self._hides_an_item(thing.shape, *pose)
                 ):
-                    self.scene.add(thing.shape, *pose, tint=(self.rng.uniform(0.55, 0.95),) * 3)
+                    self.scene.add(thing.shape, *pose, tint=tint)
+                    self.copies[id(thing)] = self.copies.get(id(thing), 0) + 1
                     resting *= 1 - 0.75 * np.exp(-((self.points - pose[1]) ** 2).sum(1) / 0.12)
                     break
 
@@ -428,11 +564,12 @@ class Placer:
 
     def litter(self, things, count):
         picks = self.rng.integers(len(things), size=count)
-        self.scatter([things[i] for k, i in enumerate(picks) if not things[i].wall_only or i not in picks[:k]])
+        self.scatter([things[i] for k, i in enumerate(picks) if not things[i].wall_only or i not in picks[:k]], things)
 
     def measure(self):
         for item in self.items:
             item.visible = self._share_seen(item, self.scene.scenery)
+            item.cut = self._cut(item)
             item.contact = (
                 self.wall_fault(item.thing.shape.size, item.basis, item.origin, item.body) if item.thing.is_flat else None
             )

@@ -29,8 +29,13 @@ class Recipe:
     def required(self):
         return self.clue_things + list(self.always)
 
-    def stage(self, with_items=True):
-        """The finished set and its items."""
+    @property
+    def allotted(self):
+        """The everyday things that this place offers before any other."""
+        return _allotment()[self.name]
+
+    def stage(self, with_items=True, keep_placer=False):
+        """The finished set and its items, and with `keep_placer` what placed them."""
         scene = Scene(self.name)
         self.build(scene)
         scene.finish()
@@ -42,7 +47,12 @@ class Recipe:
         for things, count in litter:
             placer.litter(things, count)
         placer.measure()
-        return scene, placer.items
+        # An everyday thing that what came after it left badly held is dropped like a spare; a clue is refused.
+        loose = [item for item in placer.items if item.contact and item.name not in self.required]
+        for item in loose:
+            print(f'{self.name}: left out "{item.name}", which {item.contact}', flush=True)
+        placer.items = [item for item in placer.items if item not in loose]
+        return (scene, placer.items, placer) if keep_placer else (scene, placer.items)
 
 
 def location(themes, clues='', office=False, variants=0, always=None, pairs=False, dark=False):
@@ -56,6 +66,11 @@ def location(themes, clues='', office=False, variants=0, always=None, pairs=Fals
         return build
 
     return enter
+
+
+@functools.cache
+def _allotment():
+    return catalogue.allot({name: recipe.themes for name, recipe in recipes().items()})
 
 
 @functools.cache

@@ -7,13 +7,14 @@ from dataclasses import replace
 import numpy as np
 
 from . import catalogue, tracer
+from .grade import look_of
 from .library import entries, model
 from .lights import MOODS, MOON, Light, light
 from .materials import rgb
 from .shapes import Shape, rotation, unit
 
 # Things may rest on a 'solid' piece, and also hang from a 'wall'; they keep off a 'bare' one and pass through a 'soft' one.
-Piece = namedtuple('Piece', 'shape basis origin role')
+Piece = namedtuple('Piece', 'shape basis origin role tint')
 
 
 def shape_of(what):
@@ -79,7 +80,7 @@ class Scene:
     def add(self, shape, basis, origin, role='solid', tint=(1, 1, 1)):
         self.names |= shape.names
         self.lights += [lamp.moved(basis, origin) for lamp in shape.lights]
-        self.pieces.append(Piece(shape, basis, np.array(origin, float), role))
+        self.pieces.append(Piece(shape, basis, np.array(origin, float), role, tint))
         self.scenery.add(shape, basis, origin, tint)
         if role != 'soft':
             self.occupy(shape, basis, origin, role)
@@ -137,6 +138,14 @@ class Scene:
             finisher()
         lens = self.lens
         self.lamp(*(lens.eye - lens.right * 0.9 + (0, 0, 0.25)), self.atmosphere.fill, 1.6, radius=0.5, haze=0)
+        # A rim light from behind the middle of the set, high up, that draws a bright edge round things.
+        if sum(not lamp.reach for lamp in self.lights) < tracer.SHADOW_LAMPS:
+            colour, power = look_of(self.name).rim
+            behind = lens.eye + lens.forward * 4.2 + lens.right * 0.8
+            behind[2] = max(behind[2], lens.eye[2]) + 0.9
+            height = self.solids.cast(behind * (1, 1, 0) + (0, 0, 0.05), (0, 0, 1))[0][0]
+            behind[2] = min(behind[2], 0.05 + height - 0.25)
+            self.lamp(*behind, colour, power, at=lens.eye + (0, 0, -1.2), cone=70, radius=0.3, haze=0.3)
 
     def view(self, width, height):
         lens, mood, vec = self.lens, self.atmosphere, tracer.Vec
