@@ -1,6 +1,6 @@
-"""The wheel of fortune in silver and in gold, its hall in the Golden Gull, and the packs of tickets."""
+"""The wheel of fortune in silver and in gold, and the packs of tickets. Its hall in the Golden Gull is rendered with the
+locations' workshop (Tools/Locations/sets.py hall)."""
 import math
-import random
 
 from theme import circle, linear, path, radial, rect, stroke, svg
 
@@ -75,24 +75,6 @@ def stand():
                rect(60, 378, 340, 20, 6, "url(#brass)"), rect(20, 396, 420, 34, 8, "url(#wood)", stroke("#d2a044", 3)))
 
 
-def hall():
-    dice = random.Random(4)
-    parts = [linear("fold", "#2a060b", "#7c1a20", "#a02a2a", "#4a0c12", horizontal=True), linear("dusk", (0, "#000", 0.6), (0.4, "#000", 0.1), (1, "#000", 0.55)),
-             linear("floor", "#2b160c", "#0d0604"), radial("edge", (0.35, "#000", 0), (1, "#030708", 0.85), r=0.62), radial("spark", (0, "#ffd488", 0.9), (1, "#ffb040", 0))]
-    x = -20
-    while x < 1344:
-        width = dice.uniform(34, 66)
-        parts.append(rect(x, 0, width + 1, 520, 14, "url(#fold)"))
-        x += width
-    parts += [rect(0, 0, 1344, 520, 0, "url(#dusk)"), rect(0, 505, 1344, 71, 0, "url(#floor)"), rect(0, 501, 1344, 5, 0, "url(#brass)")]
-    for x in range(0, 1344, 168):
-        swag = f"M{x} 8Q{x + 84} 110 {x + 168} 8"
-        parts += [path(f"{swag}V0H{x}z", "#5c1016", 'filter="url(#shadow)"'), path(swag, extra=stroke("#d2a044", 4)),
-                  path(f"M{x} 0Q{x + 84} 70 {x + 168} 0", extra=stroke("#2a060b", 5, 0.6)), path(f"M{x} 4l-7 48h14z", "url(#brass)")]
-    parts += [circle(dice.uniform(0, 1344), dice.uniform(60, 480), dice.uniform(2, 11), "url(#spark)", f'opacity="{dice.uniform(0.15, 0.6):.2f}"') for _ in range(90)]
-    return svg(1344, 576, *parts, rect(0, 0, 1344, 576, 0, "url(#edge)"))
-
-
 def ticket(x, y, turn, paint):
     outline = "M-56-30H56V-9a9 9 0 0 0 0 18V30H-56V9a9 9 0 0 0 0-18z"
     star = " ".join("{},{}".format(*around(0, 7 if i % 2 else 17, 36 * i)) for i in range(10))
@@ -121,7 +103,6 @@ def pictures():
     yield "lamp_lit", bulb("#fff", "#ffe9a0", "#ffb040")
     yield "pointer", pointer()
     yield "stand.webp", stand()
-    yield "hall.jpg", hall()
     yield "tickets_1", tickets((88, 2))
     yield "tickets_2", tickets((88, 4))
     yield "tickets_3", tickets((66, 4), (106, 5))
