@@ -3,7 +3,7 @@
 from source import SETS
 
 PORTRAIT = (420, 600)
-FACE = (130, 120, 160, 160)  # left, top, width and height within the portrait
+FACE = (90, 70, 240, 260)  # left, top, width and height within the portrait; its centre is where the game puts a face
 MOUTH_Y = 246  # from the portrait's top
 CARD = (320, 240)
 POPUP = (800, 520)

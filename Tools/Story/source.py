@@ -18,17 +18,26 @@ PRINT_LIMITS = {"newspaper": 44, "letter": 150, "note": 150, "dossier": 150, "sc
 LAYOUTS = [*PRINT_LIMITS, "photo", "object", "map", "film"]
 # What a popup's caption can show moving over its picture, and how long it holds the next tap back.
 ANIMATIONS = {"magnifier": ("Magnifier", 1.6), "flash": ("CameraFlash", 0.8)}
+# A caption that looks at the paper close up, through a reading glass, instead of at the whole sheet.
+CLOSEUP = "closeup"
 CALLS = {"in": "PhoneCallIn", "out": "PhoneCallOut", "noanswer": "PhoneCallOutUnavailable"}
 FACES = ["smile", "sad", "angry", "surprised", "worried", "thinking", "sly"]
 SETS = ["city", "harbor", "street", "lighthouse", "interrogation", "forest"]
 FRAMES = ["painting", "snapshot"]
 EFFECTS = ["rain", "fog", "tape", "alarm", "flash", "dark", "water", "dawn"]
+# How the camera moves over a shot, and what its people do.
+MOVES = ["push", "pull", "left", "right", "rise", "hold"]
+ACTIONS = ["enter", "run"]
+SHOT_SECONDS = 3.2
+VIDEO_SECONDS = (8, 20)
+_LENGTH = re.compile(r"\d+(\.\d+)?s")  # a shot's length in seconds, such as "2.5s"
 RESEARCHERS = ["alan", "jason", "kate", "player"]
 LOOKS = {
     "sex": "m f", "age": "child young mid old", "skin": "pale fair tan olive brown dark", "build": "thin heavy",
     "hair": "bald balding short side slick curly spiky bob long wavy bun ponytail",
     "beard": "stubble moustache goatee beard",
     "clothes": "suit coat jacket shirt sweater hoodie dress uniform labcoat overalls vest robe",
+    "face": "round square narrow heart", "pose": "folded clasped akimbo",
     "extra": "glasses shades cap fedora beanie peaked tophat scarf tie bowtie earrings necklace scar freckles lipstick "
              "headphones camera clown shadow faceless"}
 LOOK_KINDS = {word: kind for kind, words in LOOKS.items() for word in words.split()}
@@ -68,10 +77,15 @@ class Block:
         return [name.lstrip("+") for name in self.arguments if name not in CALLS]
 
     @property
+    def closeups(self):
+        """A popup's captions, counted from 1, that show its paper close up."""
+        return {int(caption) for name, _, caption in (word.partition(":") for word in self.arguments[3:]) if name == CLOSEUP}
+
+    @property
     def shots(self):
-        """A video's shots, each a picture and an effect."""
+        """A video's shots, each a picture and the words that say how it is filmed."""
         shots = [shot.split() for shot in " ".join(self.arguments[1:]).split(";") if shot.strip()]
-        return [(words[0], " ".join(words[1:])) for words in shots]
+        return [(words[0], words[1:]) for words in shots]
 
 
 class Episode:
@@ -201,21 +215,39 @@ def _faults(episode, block):
         yield f"unknown layout '{block.arguments[1]}'"
     if block.kind == "p":
         yield from _animation_faults(block)
+        if block.closeups and block.arguments[1] not in ("letter", "note"):
+            yield "only a letter or a note can be seen close up"
     if block.kind in ("c", "r", "p", "case"):
         yield from _picture_faults(episode, block.picture)
     if block.kind == "v":
-        for picture, effect in block.shots:
-            yield from _picture_faults(episode, picture)
-            if effect and effect not in EFFECTS:
-                yield f"unknown effect '{effect}'"
+        yield from _video_faults(episode, block.shots)
+
+
+def shot_seconds(words):
+    """A shot's length: a word such as "2.5s", else the usual."""
+    return next((float(word[:-1]) for word in words if _LENGTH.fullmatch(word)), SHOT_SECONDS)
+
+
+def _video_faults(episode, shots):
+    for picture, words in shots:
+        yield from _picture_faults(episode, picture)
+        for word in words:
+            if word not in EFFECTS + MOVES + ACTIONS and not _LENGTH.fullmatch(word):
+                yield f"'{word}' is neither an effect ({', '.join(EFFECTS)}), a move ({', '.join(MOVES)}), an action ({', '.join(ACTIONS)}) nor a length"
+        for kinds, most in ((EFFECTS, 2), (MOVES, 1), (ACTIONS, 1)):
+            if sum(word in kinds for word in words) > most:
+                yield f"a shot has at most {most} of {', '.join(kinds)}"
+    seconds = sum(shot_seconds(words) for _, words in shots)
+    if not VIDEO_SECONDS[0] <= seconds <= VIDEO_SECONDS[1]:
+        yield f"the shots last {seconds:g} s, not {VIDEO_SECONDS[0]} to {VIDEO_SECONDS[1]}"
 
 
 def _animation_faults(block):
     captions = len(block.texts["en"]) - (block.arguments[1] in PRINT_LIMITS)
     for word in block.arguments[3:]:
         name, _, caption = word.partition(":")
-        if name not in ANIMATIONS or not caption.isdigit() or not 1 <= int(caption) <= captions:
-            yield f"'{word}' is not one of {', '.join(ANIMATIONS)}, a colon and a caption's number"
+        if name not in (*ANIMATIONS, CLOSEUP) or not caption.isdigit() or not 1 <= int(caption) <= captions:
+            yield f"'{word}' is not one of {', '.join([*ANIMATIONS, CLOSEUP])}, a colon and a caption's number"
 
 
 def _picture_faults(episode, picture):
@@ -225,7 +257,7 @@ def _picture_faults(episode, picture):
             if name not in episode.sitters or (face and face not in FACES):
                 yield f"unknown character or face '{part}'"
         elif not part.startswith(("#", "*")) and part not in FRAMES:
-            name, _, colour = part.partition(":")
+            name, _, colour = part.lstrip("^").partition(":")
             if not things.exists(name):
                 yield f"no thing '{name}'; near: {' '.join(things.near(name))}"
             if colour and colour not in COLOURS:

@@ -26,7 +26,8 @@ class Parts(NamedTuple):
     @property
     def ingredients(self):
         """A picture is remade when its location is first rendered, not whenever that is touched up."""
-        return self, "rendered" if self.place not in SETS and place_file(self.place).exists() else ""
+        rendered = "rendered" if self.place not in SETS and place_file(self.place).exists() else ""
+        return (self, rendered, portraits.STYLE) if self.people else (self, rendered)
 
 
 def parse(episode, picture):
@@ -91,10 +92,25 @@ def vignette(image, strength=0.6, centre=(0.45, 0.42)):
     return to_image(pixels)
 
 
+def _scenery(back, things):
+    """Things named with a leading "^" stand in the distance, before the place and behind the people: a tower, a van."""
+    width, height = back.size
+    for thing, (x, share) in zip(things, [(0.86, 0.62), (0.2, 0.34), (0.55, 0.3)]):
+        image = fitted(props.picture(thing[1:]), width * share, height * share)
+        pixels = to_array(image)
+        pixels[..., :3] = pixels[..., :3] * 0.62 + rgb("#12202a") * 0.38  # the night air between
+        image = to_image(pixels)
+        lay(back, image, width * x, height * 0.78 - image.height / 2, 0)
+
+
 def layers(parts, size, effect="", blur=1.0):
     """The background and the foreground of a view."""
     width, height = size
     back, front = backdrop(parts.place, size, effect), Image.new("RGBA", size)
+    distant = [thing for thing in parts.things if thing.startswith("^")]
+    if distant:
+        _scenery(back, distant)
+        parts = parts._replace(things=tuple(thing for thing in parts.things if thing not in distant))
     if parts.people or parts.things:
         back = back.filter(ImageFilter.GaussianBlur(height / 260 * blur))
     room = 0.72 if parts.things else 1

@@ -2,6 +2,8 @@
 
 import math
 
+import numpy as np
+
 from drawing import INK, both, box, colour, curve, darker, group, lighter, line, oval, shape
 
 LINEN, GOLD = "#e8e2d2", "#d9ab45"
@@ -59,8 +61,8 @@ def _curls(paint, across, down, y, spread, size):
 
 
 def beard(look):
-    kind, paint, jaw = look.kinds["beard"], look.tint(look.kinds["beard"], look.hair), look.jaw
-    cheeks = f"0,232 20,232 42,228 60,204 66,186! {jaw / 4 + 54},216"
+    kind, paint, jaw, cheek = look.kinds["beard"], look.tint(look.kinds["beard"], look.hair), look.jaw, look.face_width
+    cheeks = f"0,232 20,232 42,228 {cheek - 7},204 {cheek - 1},186! {jaw / 4 + cheek - 13},216"
     if kind == "stubble":
         return group('clip-path="url(#head)"', shape(f"{cheeks} 70,270 0,310", darker(paint, 0.5), 0, True, 'opacity="0.24" filter="url(#blur3)"'))
     if kind == "beard":
@@ -91,10 +93,13 @@ def collar_behind(look):
 
 def clothes(look):
     kind, paint, wide, neck = look.kinds["clothes"], _cloth(look), look.shoulders, look.neck + 3
+    # Hands on hips leave a gap between arm and body, so the body is narrower below the shoulders.
+    waist, belly, drop = (0.78 if look.pose == "akimbo" else 1), 7 * max(look.build, 0), look.slope - 15
 
     def torso(fill, neckline, start=neck):
-        return (shape(f"{neckline} {start},{310 + (start - neck) * 0.5}! {84 * wide},335 {142 * wide},356 {172 * wide},402 {186 * wide},510 {192 * wide},640! 0,640!", fill, mirrored=True)
-                + both(line(f"{132 * wide},444 {128 * wide},520 {132 * wide},640", INK, 2, 0.8),
+        return (shape(f"{neckline} {start},{310 + (start - neck) * 0.5}! {84 * wide},{335 + drop * 0.4} {142 * wide},{356 + drop} {172 * wide * waist + 12 * (1 - waist)},{402 + drop / 2} "
+                      f"{(186 * wide + belly) * waist},510 {(190 * wide + belly) * waist},640 {(192 * wide + belly) * waist},700! 0,700!", fill, mirrored=True)
+                + both(line(f"{132 * wide},444 {128 * wide},520 {132 * wide},640", INK, 2, 0.8 if waist == 1 else 0),
                        line(f"{140 * wide},358 {131 * wide},400 {132 * wide},444", darker(fill), 1.5),
                        line(f"{134 * wide},470 {152 * wide},500 {168 * wide},508", darker(fill), 2, 0.7),
                        line(f"{126 * wide},480 {104 * wide},530 {98 * wide},570", darker(fill), 2, 0.5)))
@@ -106,7 +111,7 @@ def clothes(look):
         return "".join(oval(x, y, size, size, fill, f'stroke="{INK}" stroke-width="1.2"') for y in range(top, 610, 52))
 
     def shirt(fill):
-        return torso(fill, "0,336!") + line("0,338 0,640", darker(fill), 1.5) + buttons(lighter(fill), 0, size=2.6) + collar(fill) + _tie(look)
+        return torso(fill, "0,336!") + line("0,338 0,700", darker(fill), 1.5) + buttons(lighter(fill), 0, size=2.6) + collar(fill) + _tie(look)
 
     def lapels(fill, depth, reach):
         return (torso(fill, f"0,{depth}! 24,400", neck + 8) + line(f"0,{depth} 2,640")
@@ -159,7 +164,10 @@ def worn_on_body(look):
         paint = look.tint("bowtie", "red")
         parts += [both(shape("0,342! 30,327! 33,343 30,359!", paint, 1.8)), oval(0, 343, 7, 8, paint, _OUTLINE)]
     if look.has("necklace"):
-        parts += [oval(42 * math.sin(step / 5.2), 316 + 48 * math.cos(step / 5.2), 4.4, 4.4, look.tint("necklace", "#f1e9da"), f'stroke="{INK}"') for step in range(-8, 9)]
+        # It hangs from the neck, lowest in the middle.
+        ends = 1.35
+        parts += [oval((look.neck + 10) * math.sin(turn) / math.sin(ends), 322 + 40 * (math.cos(turn) - math.cos(ends)) / (1 - math.cos(ends)), 4.4, 4.4,
+                       look.tint("necklace", "#f1e9da"), f'stroke="{INK}"') for turn in np.linspace(-ends, ends, 15)]
     if look.has("camera"):
         parts += [both(line("52,326 60,420 52,496", "#2a1c16", 8)), box(-62, 486, 124, 76, "#24242a", f'rx="9" {_OUTLINE}'),
                   box(-62, 482, 124, 22, "#aeb6bb", f'rx="6" {_OUTLINE}'), box(-20, 470, 40, 16, "#aeb6bb", f'rx="4" {_OUTLINE}'),
@@ -199,14 +207,75 @@ def hat(look):
 
 
 def worn_on_face(look):
+    """What sits on the head and does not move with an expression; drawn at the head's width."""
     parts = []
     if look.has("earrings"):
-        parts += [both(oval(71, 220, 5, 7, look.tint("earrings", GOLD), f'stroke="{INK}" stroke-width="1.2"'))]
+        parts += [both(oval((look.face_width + 3) / look.width, 220, 5, 7, look.tint("earrings", GOLD), f'stroke="{INK}" stroke-width="1.2"'))]
+    if look.has("shadow"):
+        parts += [shape("0,206 40,212 70,204! 66,270 40,312 0,326", look.tint("scarf", "black"), mirrored=True), line("-60,236 0,250 60,236"), line("-50,274 0,288 50,274")]
+    return "".join(parts)
+
+
+def glasses(look):
+    """Glasses move with the eyes."""
+    parts = []
     for kind, lens in (("glasses", 'fill="#cfeaf0" fill-opacity="0.13"'), ("shades", 'fill="#11171d" fill-opacity="0.88"')):
         if look.has(kind):
             frame = look.tint(kind, "#2a2024")
             parts += [both(f'<path d="{curve("10,175 30,170 51,175 49,197 30,203 12,197")}" {lens} stroke="{frame}" stroke-width="2.8"/>',
                            line("52,179 67,176", frame, 2.8), line("0,179 8,181", frame, 2.8))]
-    if look.has("shadow"):
-        parts += [shape("0,206 40,212 70,204! 66,270 40,312 0,326", look.tint("scarf", "black"), mirrored=True), line("-60,236 0,250 60,236"), line("-50,274 0,288 50,274")]
-    return "".join(parts)
+    return group(f'transform="scale({look.width} 1)"', *parts) if parts else ""
+
+
+def _sleeve(look):
+    kind = look.kinds["clothes"]
+    if kind == "labcoat":
+        return "#e4e7e4"
+    if kind == "vest":
+        return LINEN
+    if kind == "overalls":
+        return "#b9ab8e"
+    return _cloth(look)
+
+
+def _limb(centre, fill):
+    """A sleeve along points (x, y, width)."""
+    left, right = [], []
+    for index, (x, y, width) in enumerate(centre):
+        before, after = centre[max(index - 1, 0)], centre[min(index + 1, len(centre) - 1)]
+        dx, dy = after[0] - before[0], after[1] - before[1]
+        length = math.hypot(dx, dy) or 1
+        nx, ny = -dy / length * width / 2, dx / length * width / 2
+        left.append(f"{x + nx:.1f},{y + ny:.1f}")
+        right.append(f"{x - nx:.1f},{y - ny:.1f}")
+    return shape(" ".join(left) + "! " + " ".join(reversed(right)) + "!", fill, 2)
+
+
+def _hand(look, x, y, angle, fist=False):
+    """A hand as big as the sleeve it comes from: flat with its fingers drawn, or a fist seen from the knuckles."""
+    skin, crease = look.skin, darker(look.skin, 0.5)
+    if fist:
+        drawn = (shape("-17,-14 14,-15 19,0 14,16 -12,17 -19,2", skin, 2)
+                 + "".join(line(f"{step},-12 {step + 1},-3", crease, 1.3, 0.8) for step in (-8, 0, 8)) + line("-18,-2 -24,-10 -19,-19", INK, 1.8))
+    else:
+        drawn = shape("-17,-15 15,-16 20,2 15,19 -10,20 -19,4", skin, 2) + "".join(line(f"{step},-6 {step + 1},12", crease, 1.3, 0.8) for step in (-8, -1, 6))
+    return group(f'transform="translate({x} {y}) rotate({angle})"', drawn)
+
+
+def arms(look):
+    """The forearms and hands of the character's pose; arms that hang at the sides are part of the clothes' outline."""
+    wide, pose, sleeve = look.shoulders, look.pose, _sleeve(look)
+    cuff, fold = darker(sleeve, 0.2), darker(sleeve, 0.45)
+    if pose == "folded":
+        return (_limb([(190 * wide, 506, 56), (60, 494, 50), (-104 * wide, 470, 44)], darker(sleeve, 0.08))
+                + _limb([(-192 * wide, 512, 58), (-40, 500, 52), (104 * wide, 470, 44)], sleeve)
+                + line(f"{-120 * wide},492 {-60 * wide},484 0,486", fold, 1.6, 0.6) + line(f"{80 * wide},452 {86 * wide},490", cuff, 5)
+                + _hand(look, 128 * wide, 458, -75) + _hand(look, -130 * wide, 460, 75))
+    if pose == "clasped":
+        return (both(_limb([(184 * wide, 452, 52), (150 * wide, 512, 48), (34, 548, 40)], sleeve), line("48,528 40,566", cuff, 5))
+                + _hand(look, -12, 552, -80, True) + _hand(look, 14, 558, 96))
+    if pose == "akimbo":
+        elbow, hip = min(204 * wide, 198), 124 * wide * 0.8
+        return both(_limb([(140 * wide, 354 + look.slope - 15, 54), (elbow - 16, 420, 50), (elbow, 470, 46), (hip + 20, 540, 40)], sleeve),
+                    line(f"{elbow - 8},462 {elbow - 22},478", fold, 1.6, 0.7), _hand(look, hip, 546, 20, True))
+    return ""
