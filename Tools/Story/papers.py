@@ -11,9 +11,10 @@ from PIL import Image, ImageFilter, ImageOps
 
 import layout
 import props
+import sketches
 import staging
 from drawing import box, grid, group, line, noise, oval, render, rgb, shape, to_array, to_image
-from staging import Parts, fitted, lay, vignette
+from staging import fitted, lay, vignette
 
 PAPER, MANILA, PRINT, RED, BRASS = "#f1e5c8", "#cfae72", "#3a3028", "#b8322a", "#c0903c"
 _MATS = ["#1f4a40", "#4a2026", "#22384f", "#3c4144"]
@@ -76,7 +77,7 @@ def _objects(parts):
         return [_painting(parts)]
     if parts.frame:
         return [_print_of(parts, 250, 200)]
-    images = [props.picture(thing) for thing in parts.things]
+    images = [props.picture(thing) for thing in parts.things if not thing.startswith("^")]
     return images + [_print_of(parts._replace(things=()), 230, 200)] if parts.people or parts.place else images
 
 
@@ -143,9 +144,13 @@ def _newspaper(canvas, parts, chance):
 
 
 def _letter(canvas, parts, chance):
+    # A tar smear is painted along the lower fold of the sheet, not laid beside it.
+    smeared, parts = "tar-smear" in parts.things, parts._replace(things=tuple(thing for thing in parts.things if thing != "tar-smear"))
     _paper(canvas, chance, group(f'transform="rotate({chance.uniform(-4, -2)} 320 260)"', _sheet(chance, 84, 34, 480, 450, chance.choice([MANILA, "#b9b198", "#8b6a48"]))))
+    smear = (shape(" ".join(f"{x},{334 + chance.uniform(-7, 7):.0f}" for x in range(330, 566, 22)) + " " + " ".join(f"{x},{342 + chance.uniform(2, 9):.0f}" for x in range(564, 328, -24)), "#0e0c0b", 0, extra='opacity=".9"')
+             + line("360,336 470,333 540,337", "#8a8580", 2, 0.5) + line("452,344 455,372", "#0e0c0b", 5, 0.85) + oval(455, 374, 4, 5, "#0e0c0b") if smeared else "")
     _paper(canvas, chance, _sheet(chance, 80, 30, 480, 456), *(box(80, y, 480, 1.2, "#000", 'opacity=".09"') + box(80, y + 1.2, 480, 16, "#fff", 'opacity=".1"') for y in (182, 334)),
-           oval(chance.uniform(160, 480), 440, 34, 33, "none", 'stroke="#8a5a1e" stroke-width="4" stroke-dasharray="120 14 50 30" opacity=".13"'))
+           oval(chance.uniform(160, 480), 440, 34, 33, "none", 'stroke="#8a5a1e" stroke-width="4" stroke-dasharray="120 14 50 30" opacity=".13"'), smear)
     _spread(canvas, _objects(parts), [(652, 330, 200), (650, 130, 130), (560, 440, 90)], chance)
 
 
@@ -182,16 +187,22 @@ def _object(canvas, parts, chance):
 
 
 def _map(canvas, parts, chance):
+    """A survey map: a line of crosses from the edge into the hills, each with its note, and the far end burnt away."""
     size = (1400, 920)
     height = sum(noise(size, (460 / 2 ** octave,) * 2, chance.randrange(99)) / 2.6 ** octave for octave in range(4))
     land = np.where((height < -0.8)[..., None], rgb("#9dbab4"), np.where((height > 0.6)[..., None], rgb("#c3c797"), rgb("#e8d9b0")))
     contours = np.clip(1.3 - np.abs((height * 5) % 1 - 0.5) / (np.hypot(*np.gradient(height * 5)) + 1e-4), 0, 1)
     lay(canvas, _aged(to_image(land * (1 - 0.3 * contours[..., None])).convert("RGBA"), 3), 800, 520, 10)
-    route = " ".join(f"{130 + step * 80},{400 - step * 46 + (step < 5) * chance.uniform(-44, 44)}" for step in range(6))
+    crosses = [(110 + step * 46, round(410 - step * 24 + math.sin(step * 1.7) * 22)) for step in range(11)]
+    marks = "".join(line(f"{x - 7},{y - 7} {x + 7},{y + 7}", RED, 4) + line(f"{x + 7},{y - 7} {x - 7},{y + 7}", RED, 4) + box(x + 10, y - 20, 16 + step % 3 * 5, 4, PRINT, 'opacity=".7" rx="1"')
+                    for step, (x, y) in enumerate(crosses))
+    last = crosses[-1]
+    edge = " ".join(f"{640 + chance.uniform(-26, 26):.0f},{y}!" for y in range(10, 520, 34))
+    burn = shape(f"{edge} 800,520! 800,0! 640,0!", "#140c08", 0) + line(edge, "#5a3016", 10, 0.8) + line(edge, "#b0652a", 3, 0.6)
     _add(canvas, *(box(x, 30, 1.5, 460, "#000", 'opacity=".13"') for x in (225, 400, 575)), box(50, 260, 700, 1.5, "#000", 'opacity=".13"'), box(62, 42, 676, 436, "none", f'stroke="{PRINT}" stroke-width="1.5"'),
-         group('stroke-dasharray="10 9"', line(route, RED, 4)), line("512,152 548,188", RED, 7), line("548,152 512,188", RED, 7), oval(530, 170, 44, 40, "none", f'stroke="{RED}" stroke-width="2.5"'),
-         *(group(f'transform="translate(130 112) rotate({angle})"', shape("0,-46! 8,-8! 0,0!", PRINT, 1), shape("0,-46! -8,-8! 0,0!", PAPER, 1)) for angle in range(0, 360, 90)), shadow=0)
-    _spread(canvas, _objects(parts), [(650, 390, 160), (480, 420, 100)], chance)
+         group('stroke-dasharray="8 8"', line(" ".join(f"{x:.0f},{y:.0f}" for x, y in crosses), RED, 2.5, 0.6)), marks, oval(*last, 30, 26, "none", f'stroke="{RED}" stroke-width="2.5"'),
+         *(group(f'transform="translate(130 112) rotate({angle})"', shape("0,-46! 8,-8! 0,0!", PRINT, 1), shape("0,-46! -8,-8! 0,0!", PAPER, 1)) for angle in range(0, 360, 90)), burn, shadow=0)
+    _spread(canvas, _objects(parts), [(560, 400, 140), (420, 430, 90)], chance)
 
 
 def _film(canvas, parts, chance):
@@ -207,13 +218,56 @@ def popup(kind, parts, seed):
     return vignette(canvas, 0.7 if kind == "object" else 0.3)
 
 
-def splash(criminal, clues, seed):
-    """The closed case on the desk: the criminal's photo and some of the clues, with the middle left free for the title."""
-    chance, size = random.Random(seed), (1600, 900)
-    canvas = _wood(size, chance.randrange(99))
-    lay(canvas, fitted(_print_of(Parts("interrogation", (criminal,), ()), 140, 170), 350, 420, 7), 300, 250, 9)
-    for index, image in enumerate(clues):
-        angle = math.radians((152, -32, 30)[index])
-        card = ImageOps.expand(image.convert("RGB"), 22, "#efe8d6").convert("RGBA")
-        lay(canvas, fitted(card, 400, 320, chance.uniform(-12, 12)), 800 + 590 * math.cos(angle), 450 + 470 * math.sin(angle), 9)
-    return vignette(canvas, 0.7, (0.5, 0.48))
+def _typed_rows(chance, left, top, width, rows, pitch):
+    """Type seen through a glass: letters of one worn typewriter face, and every "e" struck a little below the line."""
+    parts, size = [], pitch * 0.6
+    for row in range(rows):
+        x, y = left + chance.uniform(-2 * size, 0), top + row * pitch
+        while x < left + width:
+            for letter in range(chance.randint(2, 7)):
+                glyph = "e" if chance.random() < 0.15 else chance.choice("aabcddfghiklmnnoorrssttuvwy")
+                parts.append(f'<text x="{x:.1f}" y="{y + (size * 0.24 if glyph == "e" else 0):.1f}" font-family="PT Mono" '
+                             f'font-weight="bold" font-size="{size * 1.42:.1f}" fill="{PRINT}" opacity="{chance.uniform(0.78, 0.95):.2f}">{glyph}</text>')
+                x += size * 0.86
+            x += size * 0.86
+    return "".join(parts)
+
+
+def _written_rows(chance, left, top, width, rows, pitch, size, grooves=False):
+    """Joined-up words; pressed hard, each stroke is cut into the paper, with light on one lip and shade on the other."""
+    parts = []
+    for row in range(rows):
+        x = left + chance.uniform(-size * 3, 0)
+        while x < left + width:
+            length = chance.uniform(3, 7) * size * 2.6
+            if x + length > left + width and not grooves:
+                break
+            stroke = sketches.cursive(chance, x, top + row * pitch, length, size)
+            if grooves:
+                parts.append(group(f'transform="translate({-size * 0.1:.1f} {-size * 0.14:.1f})"', line(stroke, "#fffaf0", size * 0.34, 0.8))
+                             + group(f'transform="translate({size * 0.08:.1f} {size * 0.12:.1f})"', line(stroke, "#4a3a26", size * 0.3, 0.45)))
+            parts.append(line(stroke, "#1d2a4a", size * (0.16 if grooves else 0.1)))
+            x += length + size * 2
+    return "".join(parts)
+
+
+def closeup(kind, seed):
+    """A reading glass over the paper of a popup: for a letter, its type, every "e" a little below the line; for a note,
+    the pen strokes cut into the paper."""
+    chance, typed = random.Random(seed), kind == "letter"
+    (x, y), radius = (372, 246), 176
+    lens = f'<clipPath id="lens"><circle cx="{x}" cy="{y}" r="{radius}"/></clipPath>'
+    if typed:
+        outside, inside = _small_print(chance, 60, 40, 690, 450, 24), _typed_rows(chance, x - radius, y - 112, 2 * radius, 5, 58)
+        inside += "".join(line(f"{x - radius},{y - 112 + row * 58 + 1} {x + radius},{y - 112 + row * 58 + 1}", RED, 1.2, 0.5) for row in range(5))
+    else:
+        outside, inside = _written_rows(chance, 64, 64, 680, 15, 30, 8), _written_rows(chance, x - radius, y - 96, 2 * radius, 4, 76, 22, True)
+    glass = (group('clip-path="url(#lens)"', oval(x, y, radius, radius, "#f6ecd2"), inside,
+                   oval(x, y, radius, radius, "#cdeef3", 'opacity=".12"'), oval(x - 60, y - 70, 120, 60, "#fff", 'opacity=".14"'))
+             + line(f"{x + 136},{y + 144} {x + 250},{y + 262}", "#2b140a", 40) + line(f"{x + 138},{y + 140} {x + 248},{y + 252}", "#6b3a20", 24)
+             + oval(x, y, radius + 9, radius + 9, "none", f'stroke="{BRASS}" stroke-width="20"') + oval(x, y, radius, radius, "none", 'stroke="#6e4718" stroke-width="2"')
+             + line(f"{x - 130},{y - 40} {x - 96},{y - 104} {x - 40},{y - 140}", "#fff", 8, 0.45))
+    canvas = Image.new("RGBA", (2 * layout.POPUP[0], 2 * layout.POPUP[1]))
+    _paper(canvas, chance, _sheet(chance, 24, 12, 752, 496), outside)
+    _add(canvas, lens, glass, shadow=12)
+    return vignette(canvas, 0.35)

@@ -29,10 +29,29 @@ def _rod(path, paint, width):
     return line(path, INK, width + 2) + line(path, paint, width) + _at(-width / 6, -width / 6, line(path, lighter(paint, 0.6), width / 4, 0.7))
 
 
+def cursive(chance, x, y, width, size):
+    """One word joined up in an even hand: loops of the height of small letters, and now and then a tall one."""
+    path, left = [], x
+    while left < x + width:
+        tall = size * (2.1 if chance.random() < 0.25 else 1)
+        for step in range(17):
+            turn = step / 16 * 2 * math.pi
+            rise = tall * (1 - math.cos(turn)) / 2
+            path.append(f"{left + size * 0.2 * (turn + 2.6 * math.sin(turn)) + rise * 0.35:.1f},{y - rise:.1f}")
+        left += size * 0.2 * 2 * math.pi
+    return " ".join(path)
+
+
 def _handwriting(x, y, width, rows, paint="#26345a"):
-    chance = random.Random(width * rows)
-    words = [(left, y + row * 13) for row in range(rows) for left in range(x, x + width - 22, 27) if chance.random() < 0.9]
-    return "".join(line(" ".join(f"{left + step * 2 + chance.uniform(-2, 2):.1f},{top + chance.uniform(-3.5, 2.5):.1f}" for step in range(chance.randint(8, 12))), paint, 0.9) for left, top in words)
+    """Lines of an even hand."""
+    chance, words = random.Random(width * rows), []
+    for row in range(rows):
+        left = x + chance.uniform(0, 6)
+        while left < x + width - 14:
+            length = min(chance.uniform(12, 34), x + width - left)
+            words.append(line(cursive(chance, left, y + row * 13 + 3, length, 3.4), paint, 0.9))
+            left += length + 6
+    return "".join(words)
 
 
 def _typing(x, y, width, rows, pitch=8):
@@ -148,7 +167,7 @@ def vent_grille(paint="#dcdcd2"):
 
 def handkerchief(paint="#eeeae0"):
     return _at(0, 0, _plate(-60, -60, 128, 128, darker(paint, 0.14)) + _plate(-64, -64, 126, 126, paint) + box(-54, -54, 106, 106, "none", 'stroke="#5c7fb0" stroke-width="3" stroke-dasharray="5 2"')
-               + line("40,18 24,20 31,30! 22,38 40,42", "#5c7fb0", 2.5) + oval(-12, -10, 26, 20, "#c9b66a", 'opacity=".3"'), angle=20)
+               + line("40,18 26,18! 26,42! 40,42", "#5c7fb0", 2.5) + line("26,30 37,30", "#5c7fb0", 2.5) + oval(-12, -10, 26, 20, "#c9b66a", 'opacity=".3"'), angle=20)
 
 
 def tablecloth(paint="#eee8d8"):
@@ -239,7 +258,10 @@ def red_mark(paint=RED):
 
 
 def cell_wall(paint="#8a8d82"):
-    tallies = [_at(x, y, *(line(f"{step * 5},0 {step * 5},14", "#e6e4d6", 1.2) for step in range(4)), line("-3,11 18,3", "#e6e4d6", 1.2)) for x in (-4, 24, 52) for y in range(-56, 60, 24)]
+    # Groups of five days, and a ring round every seventh: the Sundays.
+    groups = [(x, y) for x in (-4, 24, 52) for y in range(-56, 60, 24)]
+    tallies = [_at(x, y, *(line(f"{step * 5},0 {step * 5},14", "#e6e4d6", 1.2) for step in range(4)), line("-3,11 18,3", "#e6e4d6", 1.2)) for x, y in groups]
+    tallies += [_ring(x + (7.5 if day % 5 == 4 else day % 5 * 5), y + 7, 4.5, "#f0eee0", 1) for day in range(6, 5 * len(groups), 7) for x, y in [groups[day // 5]]]
     tower = [line(stroke, "#f0eee0", 2) for stroke in ("-70,58 -58,-22! -38,-22! -26,58", "-70,-23 -22,-23", "-56,-24 -56,-42! -48,-54! -40,-42! -40,-24", "-80,60 -16,58", "-28,-24 -28,-34! -22,-40")]
     return shape("-92,-72! 10,-78! 90,-70! 94,10! 88,74! -20,78! -90,70!", paint, 1.2) + "".join(tallies + tower) + _ring(-28, -37, 2.5, "#f0eee0", 1.5) + oval(-20, -43, 3, 3, "#fff4c8")
 
@@ -267,6 +289,74 @@ def wine_labels(paint=PAPER):
 def candle_stub(paint="#eadfc2"):
     return (oval(0, 72, 62, 15, BRASS, EDGE) + _plate(-24, 4, 48, 68, paint, 7) + shape("-24,8 0,2 24,8 22,34 14,20 4,44 -4,18 -20,26", lighter(paint), 0.8) + line("0,4 0,-12", INK, 2)
             + shape("2,-78! 15,-34 10,-10 -10,-10 -14,-34", "#ffb340", 0) + shape("1,-48! 7,-24 0,-9 -7,-24", "#fff6d8", 0))
+
+
+def checkbook(paint="#5f7a56"):
+    cheque = _plate(-80, -44, 160, 88, "#e9e6cf", 2) + box(-80, -44, 160, 14, lighter(paint, 0.3)) + _typing(-68, -10, 70, 2, 12) + box(20, 14, 48, 14, "none", EDGE) + _handwriting(-66, 24, 70, 1, INK)
+    return _plate(-86, -50, 172, 110, paint, 5) + _at(4, -8, cheque, angle=-4) + _at(0, -4, cheque, angle=2) + box(-86, 48, 172, 8, darker(paint), 'rx="3"')
+
+
+def stained_gloves(paint="#c9a77a"):
+    glove = (shape("-26,60! -30,-6 -40,-30! -34,-38 -22,-10 -18,-58! -8,-62 -6,-14 -2,-68! 8,-68 10,-14 14,-60! 24,-58 22,-6 34,-38 42,-30 28,12 26,60!", paint, 1.2)
+             + "".join(oval(x, y, 6, 8, "#151312", 'opacity=".85"') for x, y in ((-37, -33), (-13, -58), (3, -64), (19, -56)))
+             + box(-28, 44, 56, 16, darker(paint, 0.15), 'rx="3"'))
+    return _at(-30, 6, glove, angle=-12) + _at(34, 0, glove, angle=10)
+
+
+def crystal_radio(paint="#8a5a32"):
+    coil = "".join(oval(-30 + step * 7, -8, 3.2, 22, "none", f'stroke="{BRASS}" stroke-width="2.6"') for step in range(9))
+    return (_plate(-92, -50, 184, 110, paint, 4) + box(-92, 50, 184, 10, darker(paint), 'rx="3"') + _plate(-40, -34, 80, 52, "#2a2624", 4) + coil
+            + _plate(50, -30, 24, 30, "#b9c4c8") + shape("54,-40! 62,-54! 70,-40!", "#d9f2f6", 1) + line("-40,-8 -70,-8 -70,34", RED, 2.2) + line("40,-8 62,-8 62,-30", "#2a2a2a", 2.2)
+            + oval(-70, 36, 7, 7, BRASS, EDGE) + oval(62, 36, 7, 7, BRASS, EDGE) + line("-70,36 -84,74 -40,92", "#222", 2) + line("62,36 80,72 40,92", "#222", 2)
+            + oval(0, 90, 30, 12, "#3a3a3a", EDGE))
+
+
+def report_corner(paint=PAPER):
+    return (shape("-70,-60! 70,-60! 64,-40! 70,-22! 58,-4! 62,18! 44,30! 40,52! 18,60! -2,72! -70,72!", paint, 1)
+            + _typing(-58, -44, 96, 3) + _handwriting(-56, 6, 70, 1, INK) + line("-56,30 40,30", INK, 0.8, 0.6) + _ring(-36, 52, 12, RED, 2.4, 'opacity=".7"'))
+
+
+def sweet_wrapper(paint="#6f8a3a"):
+    stripes = "".join(line(f"{x},-44 {x + 18},44", lighter(paint, 0.4), 7, 0.9) for x in range(-60, 60, 26))
+    creases = "".join(line(path, darker(paint, 0.35), 0.8, 0.7) for path in ("-70,-20 70,-6", "-60,30 60,16", "-20,-44 -8,44", "30,-44 20,44"))
+    return (shape("-72,-44! -40,-50! 0,-44! 40,-52! 74,-42! 80,-6! 72,30! 78,48! 30,46! -10,52! -50,44! -80,48! -74,10! -80,-20!", paint, 1.2)
+            + stripes + creases + line("-72,-44! -40,-50! 0,-44! 40,-52! 74,-42!", "#fff", 1.2, 0.4))
+
+
+def matchbook(paint="#2c3e66"):
+    scales = (line("0,-30 0,16", "#d8dde0", 3) + line("-30,-22 30,-22", "#d8dde0", 3) + line("-30,-22 -40,0 -20,0 -30,-22", "#d8dde0", 1.6) + line("30,-22 20,0 40,0 30,-22", "#d8dde0", 1.6)
+              + box(-42, -1, 24, 4, "#d8dde0", 'rx="2"') + box(18, -1, 24, 4, "#d8dde0", 'rx="2"') + box(-14, 14, 28, 6, "#d8dde0", 'rx="2"') + oval(0, -32, 4, 4, "#d8dde0"))
+    heads = "".join(_plate(x, -74, 10, 30, "#e2c99a", 1) + oval(x + 5, -74, 6, 7, RED, EDGE) for x in range(-50, 50, 13))
+    return heads + _plate(-62, -50, 124, 130, paint, 4) + box(-62, 56, 124, 24, darker(paint, 0.25)) + box(-62, 60, 124, 6, "#5a4a3a") + _at(0, 6, scales, size=1.1)
+
+
+def photo_wall(paint="#6a5a48"):
+    frames = [(-62, -46), (-4, -58), (52, -44), (-70, 14), (-10, 6), (48, 18), (-40, 62)]
+    faces = "".join(_at(x, y, _plate(-16, -20, 32, 40, "#e8e0c8", 1) + (box(-12, -16, 24, 26, "#6d7572") + oval(0, -6, 6, 7, "#d8ccb0") if index == 0 else box(-12, -16, 24, 32, "#b9ad92")))
+                    for index, (x, y) in enumerate(frames))
+    threads = "".join(line(f"{x},{y} 70,-80", RED, 1.2) for x, y in frames)
+    empty = _at(70, -80, _plate(-14, -12, 28, 24, "none", 1) + box(-10, -8, 20, 16, "none", f'stroke="{BRASS}" stroke-width="1.5" stroke-dasharray="3 2"'))
+    return _plate(-96, -96, 192, 192, paint, 2) + threads + faces + empty + "".join(oval(x, y - 18, 2.5, 2.5, RED, EDGE) for x, y in frames)
+
+
+def tar_smear(paint="#0e0c0b"):
+    return shape("-80,-10 -40,-22 10,-14 60,-24 84,-6 60,12 20,8 -30,18 -70,10", paint, 0) + line("-50,-12 20,-10 60,-14", "#8a8580", 3, 0.5)
+
+
+def striped_water_tower(paint=RED):
+    legs = "".join(line(path, "#3a3a3e", 3) for path in ("-30,20 -40,96", "30,20 40,96", "-10,20 -12,96", "10,20 12,96", "-36,58 36,58", "-34,40 34,76", "34,40 -34,76"))
+    bands = "".join(box(-36, y, 72, 9, paint if index % 2 else "#e9e4d6") for index, y in enumerate(range(-44, 20, 9)))
+    return legs + shape("-40,-44! 0,-76! 40,-44!", "#5a5a60", 1.2) + bands + box(-36, -44, 72, 64, "none", EDGE) + line("-40,20 40,20", INK, 2)
+
+
+def camper(paint="#e4dccb"):
+    return (shape("-90,40! -90,-10 -70,-40! 60,-40! 84,-20! 88,40!", paint, 1.4) + box(-90, 4, 178, 10, "#4f7f8f") + _plate(-66, -30, 40, 26, "#9cc0c4", 3) + _plate(-14, -30, 52, 26, "#f3d27a", 3)
+            + _plate(52, -26, 22, 62, darker(paint, 0.2), 2) + oval(-50, 44, 16, 16, "#26262e", EDGE) + oval(-50, 44, 6, 6, STEEL) + oval(52, 44, 16, 16, "#26262e", EDGE) + oval(52, 44, 6, 6, STEEL))
+
+
+def clown_prints(paint="#7a5230"):
+    sole = shape("0,-88 18,-78 22,-40 14,10 18,60 4,84 -12,80 -18,50 -14,0 -22,-50 -16,-80", paint, 0)
+    return _at(-26, 4, sole, angle=-6) + _at(30, -6, sole, angle=4)
 
 
 SKETCHES = {name.replace("_", "-"): draw for name, draw in list(globals().items())

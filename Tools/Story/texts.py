@@ -210,12 +210,18 @@ def _popup(episode, block):
     if box:
         printed["Print"] = {"ID": captions.pop(0), "Layout": kind.capitalize(), "Position": layout.centre(box, layout.POPUP),
                             "Size": {"x": box[2], "y": box[3]}}
-    animated = {int(caption): ANIMATIONS[name] for name, _, caption in (word.partition(":") for word in block.arguments[3:])}
+    animated = {int(caption): ANIMATIONS[name] for name, _, caption in (word.partition(":") for word in block.arguments[3:]) if name in ANIMATIONS}
 
     def frame(number, caption):
+        if number in block.closeups:
+            # The glass is drawn in the picture, over paper seen too close to be read.
+            return {"ID": caption, "Picture": f"{picture}_closeup", "AnimatedTime": 0}
         prefab, seconds = animated.get(number, ("", 0))
         return {"ID": caption, "Picture": picture, **({"AnimatedPrefab": prefab} if prefab else {}), "AnimatedTime": seconds,
                 **printed}
 
-    return {"Kind": "Simple", "Back": place_path(block.place), "LocalizationType": "Episode",
-            "FrameList": [frame(number, caption) for number, caption in enumerate(captions or [""], 1)]}
+    frames = [frame(number, caption) for number, caption in enumerate(captions or [""], 1)]
+    if 1 in block.closeups and printed:
+        # The paper is read whole before the glass goes over it.
+        frames.insert(0, {"ID": "", "Picture": picture, "AnimatedTime": 0, **printed})
+    return {"Kind": "Simple", "Back": place_path(block.place), "LocalizationType": "Episode", "FrameList": frames}
