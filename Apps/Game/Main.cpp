@@ -2,6 +2,7 @@
 #include "Engine/Input/Sdl/MainLoop.h"
 #include "Engine/Media/Audio.h"
 #include "Engine/Render/Sdl/Display.h"
+#include "Engine/Render/Sdl/LostWindow.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Platform/Desktop/DesktopDevice.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv)
     return RunProgram(app, argc, argv, [&] {
         const DesktopPlatform platform(dataFolder);
         Display display(window);
+        // Closed before the game began: there is nothing to keep.
+        if (LostWindow::IsLost())
+            return 0;
         Audio::OpenDevice();
         {
             const Vec2 size = PlayableSize(display.Size());

@@ -122,7 +122,13 @@ void Move(int id, Vec2 point)
     if (id == Input::MouseId)
         Hover(point);
     const auto found = State.Fingers.find(id);
-    if (found == State.Fingers.end() || found->second.Last.Position == point)
+    if (found == State.Fingers.end())
+    {
+        if (id == Input::MouseId)
+            Send(State.Hovered, &PointerListener::OnPointerHover, PointerEvent{.Id = id, .Position = point});
+        return;
+    }
+    if (found->second.Last.Position == point)
         return;
     Finger& finger = found->second;
     PointerEvent& event = finger.Last;

@@ -31,6 +31,8 @@ public:
     virtual void OnPointerClick(const PointerEvent&) {}
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
+    // The mouse moves over the object with its button up. A finger on a touch screen is never there without a press.
+    virtual void OnPointerHover(const PointerEvent&) {}
     // Whether a tap would do anything now; the driver lists only such controls.
     virtual bool AcceptsTaps() const { return true; }
 

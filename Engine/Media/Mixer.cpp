@@ -87,12 +87,13 @@ int Mixer::StartFile(const std::filesystem::path& file, float volume, bool loop)
 {
     if (!Device)
         return 0;
-    const auto [entry, isNew] = Device->Effects.try_emplace(file);
-    if (isNew)
-        entry->second.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-    if (!entry->second)
-        Log::ErrorOnce("Damaged sound: " + file.string());
-    return Start({.Chunk = entry->second}, volume, loop);
+    // A failure is not kept: whatever kept the sound from loading may have passed by the next time it is played.
+    std::shared_ptr<Mix_Chunk>& chunk = Device->Effects[file];
+    if (!chunk)
+        chunk.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    if (!chunk)
+        Log::ErrorOnce(Format("Damaged sound: {0} ({1})", file.string(), Mix_GetError()));
+    return Start({.Chunk = chunk}, volume, loop);
 }
 
 int Mixer::StartSamples(std::vector<std::int16_t> samples, float volume)
@@ -132,7 +133,7 @@ void Mixer::StartMusic(const std::filesystem::path& file, float position, bool l
         return;
     Device->Music.reset(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
     if (!Device->Music || Mix_FadeInMusicPos(Device->Music.get(), loop ? -1 : 1, 0, position) != 0)
-        Log::ErrorOnce("Damaged sound: " + file.string());
+        Log::ErrorOnce(Format("Damaged sound: {0} ({1})", file.string(), Mix_GetError()));
 }
 
 void Mixer::StopMusic()

@@ -40,8 +40,31 @@ bool IsBlank(char32_t character)
     return character == U' ' || character == U'\n' || character == U'\u3000';
 }
 
-std::vector<bool> FindBreaks(const std::u32string& source)
+bool IsHiragana(char32_t character)
 {
+    return (character >= 0x3041 && character <= 0x3096) || (character >= 0x309D && character <= 0x309F);
+}
+
+bool IsKanji(char32_t character)
+{
+    return (character >= 0x4E00 && character <= 0x9FFF) || (character >= 0x3400 && character <= 0x4DBF) ||
+           (character >= 0xF900 && character <= 0xFAFF) || character == U'々' || character == U'〆';
+}
+
+// Japanese is written without spaces but read in phrases: a word in kanji or katakana with the kana that follow it
+// ("天井の", "報奨金を"). A phrase ends after its kana, where a new kanji or katakana word begins; a quotation's
+// closing mark keeps the particle after it.
+bool InOnePhrase(char32_t before, char32_t after)
+{
+    const auto japanese = [](char32_t c) { return IsKanji(c) || IsHiragana(c) || IsKatakana(c); };
+    if (IsHiragana(after))
+        return japanese(before) || std::u32string_view(U"」』）】").find(before) != std::u32string_view::npos;
+    return japanese(before) && japanese(after) && !IsHiragana(before);
+}
+
+std::vector<ShapedText::LineEnd> FindBreaks(const std::u32string& source)
+{
+    using enum ShapedText::LineEnd;
     // Korean is broken between words, as a Latin text is; a katakana word or name is kept whole, as one; and an icon
     // stays with its number.
     std::u32string text = source;
@@ -49,11 +72,17 @@ std::vector<bool> FindBreaks(const std::u32string& source)
         text, [](char32_t c) { return IsHangul(c) || IsKatakana(c) || c == U'\uFFFC'; }, U'a');
     std::vector<char> kinds(text.size());
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, kinds.data());
-    std::vector<bool> breaks;
+    std::vector<ShapedText::LineEnd> breaks;
     for (std::size_t i = 0; i < kinds.size(); ++i)
-        breaks.push_back(
-            kinds[i] == LINEBREAK_MUSTBREAK ||
-            (kinds[i] == LINEBREAK_ALLOWBREAK && (i + 1 == source.size() || !LeansOnThePrevious(source[i + 1]))));
+    {
+        const bool last = i + 1 == source.size();
+        if (kinds[i] == LINEBREAK_MUSTBREAK)
+            breaks.push_back(Free);
+        else if (kinds[i] != LINEBREAK_ALLOWBREAK || (!last && LeansOnThePrevious(source[i + 1])))
+            breaks.push_back(Never);
+        else
+            breaks.push_back(!last && InOnePhrase(source[i], source[i + 1]) ? InPhrase : Free);
+    }
     return breaks;
 }
 
@@ -64,9 +93,10 @@ struct Line
     bool CutsWord = false;
 };
 
+// A line ends at the last free break that fits, else inside a phrase, else it cuts the word.
 Line NextLine(const ShapedText& text, std::size_t first, float room)
 {
-    std::size_t lastBreak = first;
+    std::size_t lastFree = first, lastInPhrase = first;
     float width = 0;
     for (std::size_t i = first; i < text.Characters.size(); ++i)
     {
@@ -74,9 +104,15 @@ Line NextLine(const ShapedText& text, std::size_t first, float room)
             return {first, i + 1};
         width += text.Advances[i];
         if (width > room && i > first && !IsBlank(text.Characters[i]))
-            return lastBreak > first ? Line{first, lastBreak} : Line{first, i, true};
-        if (text.Breaks[i])
-            lastBreak = i + 1;
+        {
+            if (lastFree > first)
+                return {first, lastFree};
+            return lastInPhrase > first ? Line{first, lastInPhrase} : Line{first, i, true};
+        }
+        if (text.Breaks[i] == ShapedText::LineEnd::Free)
+            lastFree = i + 1;
+        else if (text.Breaks[i] == ShapedText::LineEnd::InPhrase)
+            lastInPhrase = i + 1;
     }
     return {first, text.Characters.size()};
 }
@@ -97,6 +133,8 @@ void LengthenTheLastLine(const ShapedText& text, std::vector<Line>& lines, float
     Line& last = lines.back();
     if (before.CutsWord || IsBlank(text.Characters[before.End - 1]) || VisibleCount(text, last.First, last.End) > 2)
         return;
+    // A line that had to end inside a phrase may end elsewhere in it.
+    const auto weakest = text.Breaks[before.End - 1];
     float moved = 0, kept = 0;
     for (std::size_t i = last.First; i < last.End; ++i)
         moved += text.Advances[i];
@@ -108,7 +146,7 @@ void LengthenTheLastLine(const ShapedText& text, std::vector<Line>& lines, float
         kept -= text.Advances[end];
         if (moved > room || kept < room / 2)
             return;
-        if (text.Breaks[end - 1] && VisibleCount(text, end, last.End) >= 3)
+        if (text.Breaks[end - 1] >= weakest && VisibleCount(text, end, last.End) >= 3)
         {
             before.End = last.First = end;
             return;

@@ -23,9 +23,18 @@ struct ShapedText : RichText
 
     std::vector<Glyph> Glyphs;
     std::vector<std::pair<int, Sprite>> Sprites;
+    // Whether a line may end after a character: never, only when a Japanese phrase is longer than the whole line, or
+    // freely.
+    enum class LineEnd : std::uint8_t
+    {
+        Never,
+        InPhrase,
+        Free
+    };
+
     // For each character: its width at full size, and whether a line may end after it.
     std::vector<float> Advances;
-    std::vector<bool> Breaks;
+    std::vector<LineEnd> Breaks;
 
     static ShapedText Shape(std::string_view text, const TextStyle& style);
 };

@@ -45,11 +45,15 @@ struct CurlHttpClient::Transfer
     HttpRequest Request;
     Callback<const HttpResponse&> Answered;
     double Deadline = INFINITY;
+    // For a simulated run, in which the game clock outruns the server: the same limit in real time.
+    std::chrono::steady_clock::time_point RealDeadline = std::chrono::steady_clock::time_point::max();
     HttpResponse Response;
     std::shared_ptr<curl_slist> Headers;
     std::shared_ptr<CURL> Handle;
     bool New = true;
     bool Done = false;
+    bool Begun = false;
+    bool HeadEnded = false;
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context)
     {
@@ -57,6 +61,16 @@ struct CurlHttpClient::Transfer
         if (transfer.Response.Body.size() + count > transfer.Request.MaxAnswerBytes)
             return 0;
         transfer.Response.Body.append(bytes, count);
+        return count;
+    }
+
+    static std::size_t ReceiveHeader(char* bytes, std::size_t, std::size_t count, void* context)
+    {
+        Transfer& transfer = *static_cast<Transfer*>(context);
+        const std::string_view line(bytes, count);
+        transfer.Begun = true;
+        if (line == "\r\n" || line == "\n")
+            transfer.HeadEnded = true;
         return count;
     }
 
@@ -70,6 +84,9 @@ struct CurlHttpClient::Transfer
     {
         if (result != CURLE_OK)
             return Fail(FailureOf(result));
+        // The library takes a connection closed in the middle of the head for the end of the answer.
+        if (!HeadEnded)
+            return Fail(NetworkFailure::Lost);
         long status = 0;
         curl_easy_getinfo(Handle.get(), CURLINFO_RESPONSE_CODE, &status);
         Response.Status = int(status);
@@ -94,6 +111,8 @@ struct CurlHttpClient::Transfer
         curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Transfer::ReceiveHeader);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
         if (Request.Method == "POST" || !Request.Body.empty())
         {
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(Request.Body.size()));
@@ -115,7 +134,11 @@ void CurlHttpClient::Send(HttpRequest request, Callback<const HttpResponse&> ans
         _Multi.reset(curl_multi_init(), curl_multi_cleanup);
     Transfer& transfer = _Transfers.emplace_back(Transfer{std::move(request), std::move(answered)});
     if (transfer.Request.TimeoutSeconds > 0)
+    {
         transfer.Deadline = Clock::Current().Now() + transfer.Request.TimeoutSeconds;
+        transfer.RealDeadline =
+            std::chrono::steady_clock::now() + std::chrono::seconds(transfer.Request.TimeoutSeconds);
+    }
     transfer.Handle.reset(curl_easy_init(), [multi = _Multi.get()](CURL* handle) {
         curl_multi_remove_handle(multi, handle);
         curl_easy_cleanup(handle);
@@ -144,15 +167,24 @@ void CurlHttpClient::Poll()
 {
     if (_Transfers.empty())
         return;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(_Patience);
-    const auto isAwaited = [](const Transfer& transfer) { return transfer.New && !transfer.Done; };
-    for (Perform(); std::ranges::any_of(_Transfers, isAwaited) && std::chrono::steady_clock::now() < giveUp; Perform())
+    // A simulated run waits for a new request for a while, and for an answer that has begun to come in until it ends,
+    // so that it ends as it would for a player: whole, cut off or too late.
+    const bool simulated = _Patience > 0;
+    const auto giveUpOnNew = std::chrono::steady_clock::now() + std::chrono::duration<double>(_Patience);
+    const auto isAwaited = [&](const Transfer& transfer) {
+        const auto now = std::chrono::steady_clock::now();
+        return !transfer.Done &&
+               ((transfer.New && now < giveUpOnNew) || (simulated && transfer.Begun && now < transfer.RealDeadline));
+    };
+    for (Perform(); std::ranges::any_of(_Transfers, isAwaited); Perform())
         curl_multi_poll(_Multi.get(), nullptr, 0, 10, nullptr);
 
     for (Transfer& transfer : _Transfers)
     {
         transfer.New = false;
-        if (!transfer.Done && Clock::Current().Now() >= transfer.Deadline)
+        const bool late = simulated && transfer.Begun ? std::chrono::steady_clock::now() >= transfer.RealDeadline
+                                                      : Clock::Current().Now() >= transfer.Deadline;
+        if (!transfer.Done && late)
             transfer.Fail(NetworkFailure::TimedOut);
         if (transfer.Done)
             Application::Post(

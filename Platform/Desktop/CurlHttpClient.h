@@ -11,7 +11,7 @@ class CurlHttpClient : public HttpClient, public Referable
 {
 public:
     // Simulated time outruns any server, so a simulated run holds its frame for up to `patience` real seconds while a
-    // new request is under way.
+    // new request is under way, and while an answer that has begun comes in, up to the request's time limit.
     explicit CurlHttpClient(double patience = 0);
     ~CurlHttpClient() override;
 

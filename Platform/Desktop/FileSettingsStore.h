@@ -12,7 +12,7 @@ namespace Lanternfold
 class FileSettingsStore : public SettingsStore
 {
 public:
-    // A damaged file is logged and copied aside; the entries that are whole are kept.
+    // A damaged file is logged and copied aside, the last few such copies kept; the entries that are whole are kept.
     explicit FileSettingsStore(const std::filesystem::path& folder);
 
     std::string Get(const std::string& key) const override;

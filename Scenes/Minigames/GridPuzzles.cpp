@@ -48,7 +48,6 @@ void BuildBoard(Node table, const CratesBoard& board)
     const auto puzzle = AddCellBoard<Minigame_Episode_4>(table, board);
     puzzle->Disabled = board.Disabled;
     puzzle->TargetBlockPlace = board.TargetBlockPlace;
-    puzzle->WaitTime = 1.5f;
 
     // The trapdoor lies where the marked crate starts.
     const Vec2 trapdoor = puzzle->CenterOf(board.Blocks.at(0).Initial, {board.Blocks[0].Length, 1});

@@ -136,12 +136,14 @@ Hud BuildHud(Ref<GameCommonLayout> layout, Ref<GameDialog> dialog, bool atSide)
     cover.With<EmptyGraphics>();
     const Hud hud = atSide ? FillSide(layout, dialog, cover) : FillBottom(layout, dialog, cover, top);
 
-    // The camera makes room along the same curve; the fade is for the shadow that the cover casts.
+    // The camera makes room along the same curve, over the clip's length times the speed: only at speed 1 both ways
+    // does it keep pace with the cover, and leave no bare strip between them. The fade is for the cover's shadow.
     layout->Anim = Kit::Animate(layout->Owner(), Clip("Slide")
                                                      .Animate(cover, atSide ? Property::OffsetX : Property::OffsetY,
                                                               {{0, atSide ? reach : -reach}, {SlideTime, 0}})
                                                      .Animate(cover, Property::Alpha, {{0, 0}, {0.05f, 1}})
                                                      .Animate(top, Property::OffsetY, {{0, 80}, {SlideTime, 0}}));
+    layout->Anim->BackwardSpeed = -1;
     return hud;
 }
 

@@ -34,6 +34,19 @@ Insets Covered()
     return Globals::WideScreen ? Insets(0, 0, Hud::SideWidth(), 0) : Insets(0, 0, 0, Hud::BottomHeight);
 }
 
+// The cards lie in the middle of what shows of the desk's mat, which the side panel may cover in part.
+Insets MatInView()
+{
+    // The mat is 1400 pixels wide in the middle of the desk's 2160 x 1080, which covers the screen.
+    constexpr Vec2 Desk{2160, 1080};
+    constexpr float MatWidth = 1400;
+    const Vec2 screen = Screen::CanvasSize();
+    const float reach = MatWidth / 2 * std::max(screen.x / Desk.x, screen.y / Desk.y);
+    const Insets covered = Covered();
+    return {std::max(covered.Left, screen.x / 2 - reach), covered.Top, std::max(covered.Right, screen.x / 2 - reach),
+            covered.Bottom};
+}
+
 Kit::Piece<WorldController> BuildController(Node parent, std::string name, Ref<Camera> camera)
 {
     const auto controller = Kit::Box(parent, std::move(name)).With<WorldController>();
@@ -126,12 +139,33 @@ Ref<GameCommonLayout> BuildTallyHud(Ref<GameDialog> dialog, bool atSide, Locatio
     return layout;
 }
 
+// A sign at a picture's edge that it goes on beyond, nudging that way.
+Node PanArrow(Node side, std::string name, std::string_view glyph, Vec2 edge)
+{
+    const auto arrow =
+        Kit::Box(side, std::move(name)).Size(76, 112).At(edge, {edge.x < 0.5f ? 10 : -10, Hud::BottomHeight / 2});
+    Kit::Picture(arrow, Sprite("Art/Kit/pill"), 76).Size(68, 112).Tint(Color::Black.WithAlpha(0.5f));
+    const auto sign = Kit::Picture(arrow, Kit::Glyph(glyph), 60);
+    const float nudge = edge.x < 0.5f ? -8 : 8;
+    arrow.With<Animation>(Clip("Nudge")
+                              .Animate(sign, Property::OffsetX, {{0, 0}, {0.5f, nudge}, {1, 0}})
+                              .Animate(arrow, Property::Alpha, {{0, 0.75f}, {0.5f, 1}, {1, 0.75f}})
+                              .Looping(),
+                          true);
+    return arrow;
+}
+
 void BuildDifferences(Node parent, Ref<LocationAPI> api)
 {
     const auto dialog = Kit::Overlay<GameDifferencesDialog>(parent);
     const float half = Screen::CanvasSize().x / 2;
     dialog->Controller = BuildController(dialog, "Left", api->CameraWorld).Dock(Anchor::Left, half);
     dialog->Controller2 = BuildController(dialog, "Right", api->CameraWorld2).Dock(Anchor::Right, half);
+    for (const Node& side : {dialog->Controller->Owner(), dialog->Controller2->Owner()})
+    {
+        dialog->MoreToTheLeft.push_back(PanArrow(side, "MoreLeft", "left", Anchor::Left));
+        dialog->MoreToTheRight.push_back(PanArrow(side, "MoreRight", "right", Anchor::Right));
+    }
     Kit::Panel(dialog, Sprite("Art/Play/divider")).Size(12, Screen::CanvasHeight).At(Anchor::Center);
     dialog->Layout = BuildTallyHud(dialog, false, LocationGameType::Differences, StringName::Difference);
 }
@@ -201,7 +235,7 @@ void BuildCards(Node parent)
     Kit::Backdrop(dialog, Kit::Backdrops::Desk);
     const float margin = std::ceil(0.04f * Screen::CanvasHeight);
     dialog->CardsPanelRT =
-        Kit::Box(Kit::Box(dialog, "Table").Fill(Covered()), "Cards").Fill({margin, 2 * margin, margin, margin / 2});
+        Kit::Box(Kit::Box(dialog, "Table").Fill(MatInView()), "Cards").Fill({margin, 2 * margin, margin, margin / 2});
     dialog->CardTemplate = BuildCard;
     for (int index = 0; Sprite::Exists(Format("Art/Play/Cards/{0}", index)); ++index)
         dialog->Sprites.emplace_back(Format("Art/Play/Cards/{0}", index));

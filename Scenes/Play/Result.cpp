@@ -37,7 +37,13 @@ Ref<Label> Value(Node content)
 void BuildStageBar(Ref<ResultDialog> dialog, Node column)
 {
     const auto panel = Kit::Box(column, "Stage").Size(700, 92);
-    const auto bar = Kit::Bar(panel).FontSize(23).Size(620, 42).At(Anchor::Left);
+    Kit::Text(panel, StringName::HogStageProgress, Kit::Small)
+        .Named("Meaning")
+        .FontSize(20)
+        .Align(Anchor::Left)
+        .At(Anchor::TopLeft, {6, -2})
+        .Size(580, 30);
+    const auto bar = Kit::Bar(panel).FontSize(23).Size(620, 42).At(Anchor::BottomLeft, {0, 8});
     dialog->ProgressBarPanel = panel;
     dialog->Progress = bar.Part("Fill");
     dialog->ProgressCaption = bar.Caption();
@@ -118,9 +124,14 @@ void BuildResult(Node parent)
     BuildRewards(dialog, Kit::Row(column, 12));
     BuildPig(dialog, body.Frame);
 
-    // A tap anywhere skips, so this covers the screen, under the two buttons only.
+    // A tap anywhere skips, so this covers the screen, under the two buttons only; while the figures count, a button in
+    // their place says so.
     dialog->SkipButton = Kit::Box(body.Frame, "Skip").Fill(-1000).Hidden().OnClick(dialog, &ResultDialog::OnSkip);
     const auto buttons = Kit::Row(body.Frame, 16).Size(500, 76).At(Anchor::Bottom, {0, 30});
+    dialog->SkipHint = Kit::TextButton(buttons, StringName::Skip, Kit::Tone::Blue, Kit::Glyph("skip"))
+                           .Named("SkipHint")
+                           .Width(220)
+                           .OnClick(dialog, &ResultDialog::OnSkip);
     const auto video = Kit::AdButton(buttons).Named("Video").Width(220).Hidden().OnClick(dialog, &ResultDialog::OnAd);
     Kit::Picture(Kit::ButtonOf(video)->Squeezed, Kit::Icon("coin"), 46).At(Anchor::Right, {-24, 2});
     video.Caption()->Owner()->Stretch({64, 9, 64, 14});

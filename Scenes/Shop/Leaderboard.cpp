@@ -67,7 +67,7 @@ Kit::Piece<UILeaderboardPanel> OwnLeaderboardRow(Node parent)
 
 Kit::Piece<UIMonthLeaderPanel> MonthLeaderCard(Node parent)
 {
-    const auto card = Kit::Panel(parent, Kit::Skin::CardGold).Named("MonthLeader").At(Anchor::Center).Size(230, 290);
+    const auto card = Kit::Panel(parent, Kit::Skin::CardGold).Named("MonthLeader").Size(230, 290);
     const auto leader = card.With<UIMonthLeaderPanel>();
     Kit::Text(card, StringName::MonthlyLeader, Kit::InkHeading).FontSize(22).Dock(Anchor::Top, 58, {20, 18, 20, 0});
     Kit::Picture(card, DailyArt("laurel"), 176).At(Anchor::Center, {0, -2});
@@ -81,9 +81,10 @@ void BuildLeaderboard(Node parent)
 {
     auto [dialog, body] = Kit::FullScreen<LeaderboardDialog>(
         parent, {.Backdrop = "Art/Story/Sets/city", .Title = StringName::TopPlayers, .Hidden = true});
-    const auto page = Kit::Box(body, "Page").Size(984, 648).At(Anchor::Center);
+    // A row, so that the board stands in the middle by itself when the month's leader is not shown.
+    const auto page = Kit::Row(body, 10).Named("Page").Size(984, 648).At(Anchor::Center);
 
-    const auto board = Kit::Panel(page, Kit::Skin::Plate).Dock(Anchor::Left, 744);
+    const auto board = Kit::Panel(page, Kit::Skin::Plate).Size(744, 648);
     const auto range = Kit::Box(board, "Range").Size(420, 72).At(Anchor::Top, {0, -16});
     Kit::RoundButton(range, Kit::Glyph("left"))
         .Named("Previous")
@@ -102,6 +103,6 @@ void BuildLeaderboard(Node parent)
     dialog->ErrorCaption = Kit::Text(well).Fill(60);
     dialog->CurrentPlayer = OwnLeaderboardRow(board).At(Anchor::Bottom, {0, 18});
 
-    dialog->MonthLeader = MonthLeaderCard(page).At(Anchor::Right, {0, 20});
+    dialog->MonthLeader = MonthLeaderCard(page);
 }
 }

@@ -53,8 +53,9 @@ void BuildLootbox(Ref<ShopPanel> panel, Node shelf, const std::string& productID
 
 void BuildShopPanel(Ref<TopDialog> bar)
 {
-    // Narrow enough to cut a column, which shows that the shelf goes on.
-    const float width = std::min(Screen::CanvasSize().x - 60, 1240.0f);
+    // As wide as the screen allows, so that 21:9 shows most of the shelf; a column cut at the edge shows that the shelf
+    // goes on.
+    const float width = Screen::CanvasSize().x - 120;
     auto [panel, body] =
         Kit::TopBarPanel<ShopPanel>(bar, TopDialog::PanelType::Shop, {.Size = {width, 534}, .Title = StringName::Shop});
     panel->ContainerRT = body.Frame->Parent();

@@ -8,7 +8,7 @@ namespace Lanternfold
 {
 void BuildOptions(Node parent)
 {
-    auto [dialog, body] = Kit::Window<OptionsDialog>(parent, {.Size = {820, 540}, .Title = StringName::Options});
+    auto [dialog, body] = Kit::Window<OptionsDialog>(parent, {.Size = {820, 620}, .Title = StringName::Options});
     const auto column = Kit::Column(body, 12, Anchor::Top).Fill({0, 10, 0, 0});
 
     const auto audio = Kit::Grid(column, {368, 88}, 2, 12);
@@ -61,13 +61,11 @@ void BuildOptions(Node parent)
                           .At(Anchor::BottomRight, {-24, -6})
                           .OnClick(dialog, &OptionsDialog::OnVersionClick);
 
-    // It asks no questions, so it is kept out of the window, far from every other button.
-    const auto reset =
-        Kit::TextButton(body.Back, Localization::GetSettings("ResetGame"), Kit::Tone::Red, Kit::Glyph("trash"));
-    reset.Named("ResetGame")
+    // Red, on a line of its own below the others, since it erases at once.
+    Kit::TextButton(Kit::Row(column), Localization::GetSettings("ResetGame"), Kit::Tone::Red, Kit::Glyph("trash"))
+        .Named("ResetGame")
         .FontSize(20)
         .Size(370, 64)
-        .At(Anchor::BottomLeft, {8, 2})
         .OnClick(dialog, &OptionsDialog::OnResetGame);
 }
 }

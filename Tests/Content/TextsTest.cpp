@@ -57,6 +57,20 @@ TEST(Texts, AreWholeAndKeepTheirPlaceholdersInEveryLanguage)
     }
 }
 
+// Each button of the map's menu names the window it opens as the window's title does.
+TEST(Texts, CallAWindowByOneNameInEveryLanguage)
+{
+    const ShellRun game;
+    for (int index = 0; index < int(LanguageType::Count); ++index)
+    {
+        const Rows texts = TextsOf(LanguageType(index));
+        for (const char* window :
+             {"AchievementTitle", "CollectionTitle", "InventoryShop", "MostWantedTitle", "Options"})
+            EXPECT_EQ(texts.at(std::string("Map.json: ") + window), texts.at(std::string("Interface.json: ") + window))
+                << TextTable::FolderOf(LanguageType(index)) << " " << window;
+    }
+}
+
 TEST(Texts, UseOnlyCharactersThatEveryTypefaceHas)
 {
     const ShellRun game;

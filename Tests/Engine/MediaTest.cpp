@@ -2,11 +2,19 @@
 #include "Engine/Core/Resources.h"
 #include "Engine/Media/Audio.h"
 #include "Engine/Media/MediaFile.h"
+#include "Engine/Media/Mixer.h"
 #include "Engine/Media/VideoPlayer.h"
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Image.h"
+#include "Engine/Render/Sdl/Display.h"
 #include "Engine/Text/Label.h"
 #include "Tests/Support/TestRun.h"
+
+#include <barrier>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
 
 namespace Lanternfold
 {
@@ -130,6 +138,79 @@ TEST(BadContent, EachFileIsLoggedOnceByNameAndTheGameGoesOn)
                                                 "Missing or damaged font: noise.ttf", "Picture not found: absent",
                                                 "Sound not found: absent", "Video not found: absent.mp4"}));
     EXPECT_EQ(failures, 2);
+}
+
+// With a sound card: a sound that cannot be loaded says why, and is tried again when it is played again, as one that
+// was caught in the middle of being written would deserve.
+TEST(Mixer, ASoundThatFailsSaysWhyAndIsTriedAgain)
+{
+    TestRun run;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio::OpenDevice();
+    ASSERT_TRUE(Mixer::IsOpen());
+    const std::string click = *Files::Read(Resources::Root() / "Audio/Effects/Click.ogg");
+    const auto file = run.DataFolder() / "click.ogg";
+    Files::WriteAtomically(file, click.substr(0, 40));
+    EXPECT_EQ(Mixer::StartFile(file, 1, false), 0);
+    const auto errors = run.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("Damaged sound: " + file.string() + " (") && !errors[0].ends_with("()"))
+        << errors[0];
+
+    Files::WriteAtomically(file, click);
+    EXPECT_NE(Mixer::StartFile(file, 1, false), 0);
+    Audio::CloseDevice();
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// SDL finds out what the processor can do the first time it is asked, and the first frame asks from all its picture
+// decoders at once. A wrong answer, now and then, kept every mono sound from loading for the rest of the run. Each
+// fresh process opens the display, decodes pictures side by side as that frame does, and then loads a mono effect.
+TEST(Mixer, MonoSoundsLoadAfterTheFirstPicturesAreDecodedSideBySide)
+{
+    if (getenv("LANTERNFOLD_FRESH_PROCESS"))
+    {
+        {
+            const Display display({.Hidden = true});
+            const std::string picture = *Files::Read(Resources::Root() / "Art/Album/envelope.png");
+            std::barrier start(16);
+            {
+                std::vector<std::jthread> decoders;
+                for (int i = 0; i < 16; ++i)
+                    decoders.emplace_back([&] {
+                        start.arrive_and_wait();
+                        EXPECT_TRUE(Bitmap::Decode(picture));
+                    });
+            }
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            Audio::OpenDevice();
+            EXPECT_NE(Mixer::StartFile(Resources::Root() / "Audio/Effects/Click.ogg", 1, false), 0);
+            Audio::CloseDevice();
+        }
+        // The answer is the exit code; the graphics driver's memory, kept to the end, is no leak to report here.
+        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    const std::string filter = "--gtest_filter=Mixer.MonoSoundsLoadAfterTheFirstPicturesAreDecodedSideBySide";
+    const char* const arguments[] = {program.c_str(), filter.c_str(), nullptr};
+    setenv("LANTERNFOLD_FRESH_PROCESS", "1", 1);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    // The race was lost in one fresh process in eight to one in forty, so eighty of them catch it in nearly nine
+    // runs of this test in ten at worst.
+    int failures = 0;
+    for (int run = 0; run < 80; ++run)
+    {
+        pid_t child = 0;
+        int status = -1;
+        ASSERT_EQ(posix_spawn(&child, program.c_str(), &quiet, nullptr, const_cast<char**>(arguments), environ), 0);
+        waitpid(child, &status, 0);
+        failures += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    unsetenv("LANTERNFOLD_FRESH_PROCESS");
+    EXPECT_EQ(failures, 0);
 }
 }
 }

@@ -46,16 +46,19 @@ TEST(TextLayout, BreaksLinesAsEachScriptDoes)
     };
     const Case cases[] = {
         {"the old lamp", 4.5f, "the old |lamp"},
-        {"霧の港だ。灯", 4.1f, "霧の港|だ。灯"},
-        // Katakana words and names stay whole.
+        // Japanese ends a line between phrases: a kanji or katakana word with the kana that follow it.
+        {"霧の港だ。灯", 4.1f, "霧の|港だ。灯"},
+        {"天井のやつ、わざとだ。", 6.1f, "天井のやつ、|わざとだ。"},
+        {"残りは私たちの報奨金から。", 8.1f, "残りは私たちの|報奨金から。"},
+        {"夜の港の灯台に深い霧がかかる。", 10.1f, "夜の港の灯台に深い|霧がかかる。"},
+        {"港でケン・ミズノが待つ", 7.1f, "港で|ケン・ミズノが|待つ"},
+        // A phrase longer than the line breaks where it must, but a katakana word or name stays whole.
         {"古いランタンを見た", 4.1f, "古い|ランタン|を見た"},
-        {"港でケン・ミズノが待つ", 7.1f, "港で|ケン・ミズノ|が待つ"},
         // No line begins with a small kana or the long-vowel mark.
-        {"ちょっと待って", 3.1f, "ちょっ|と待っ|て"},
+        {"ちょっと待って", 3.1f, "ちょっ|と|待って"},
         {"すごーい", 2.1f, "す|ごー|い"},
         // The last line takes a few characters from the one before rather than standing alone.
-        {"夜の港に深い霧が静かにかかった。", 7.1f, "夜の港に深い霧|が静かにか|かった。"},
-        {"夜の港に深い霧がかかる。", 10.1f, "夜の港に深い霧がか|かる。"},
+        {"夜の港に深い霧が静かにかかった。", 7.1f, "夜の港に深い|霧が|静かにか|かった。"},
         {"ランタンだ", 4.1f, "ランタン|だ"},
         // Korean breaks at spaces alone, whatever the word's length.
         {"낡은 등불이다", 4.5f, "낡은 |등불이다"},

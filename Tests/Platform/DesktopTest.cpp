@@ -28,15 +28,28 @@ TEST(SettingsStore, KeepsAnyBytesThatWereFlushed)
     EXPECT_EQ(SettingsStore::Current().Get("Key"), bytes);
 }
 
+// Whole entries survive a damaged one, also those after it, and every damage keeps its own copy.
 TEST(SettingsStore, ADamagedFileIsKeptAside)
 {
     TestRun run;
-    const std::string damaged = "1 Whole\nx\n99 Cut\nhal";
-    Files::WriteAtomically(run.DataFolder() / "settings", damaged);
+    const std::string damaged[] = {"1 Whole\nx\n99 Cut\nhal", "1 Before\nx\n9 Cut\nhalf\n2 After\nyz\n"};
+    for (const std::string& text : damaged)
+    {
+        run.Kill();
+        Files::WriteAtomically(run.DataFolder() / "settings", text);
+        run.Launch();
+        run.ExpectErrors("is damaged");
+    }
+    EXPECT_EQ(SettingsStore::Current().Get("Before"), "x");
+    EXPECT_EQ(SettingsStore::Current().Get("After"), "yz");
+    EXPECT_FALSE(SettingsStore::Current().Has("Whole"));
+    EXPECT_EQ(Files::Read(run.DataFolder() / "settings.damaged"), damaged[1]);
+    EXPECT_EQ(Files::Read(run.DataFolder() / "settings.damaged.2"), damaged[0]);
+
+    run.Kill();
+    Files::WriteAtomically(run.DataFolder() / "settings", "1 Whole\nx\n5 Last\nvalue");
     run.Launch();
-    run.ExpectErrors("is damaged");
-    EXPECT_EQ(SettingsStore::Current().Get("Whole"), "x");
-    EXPECT_EQ(Files::Read(run.DataFolder() / "settings.damaged"), damaged);
+    EXPECT_EQ(SettingsStore::Current().Get("Last"), "value") << "a file without its final line break is whole";
 }
 
 TEST(Deployment, TheDataFolderOverridesSingleEntries)
@@ -88,12 +101,14 @@ struct Peer
     }
     ~Peer() { close(Socket); }
 
-    void AnswerAfter(std::string_view requestEnd, std::string_view answer)
+    // Closes the connection after the answer, and a pause.
+    void AnswerAfter(std::string_view requestEnd, std::string_view answer, int pauseSeconds = 0)
     {
         const int client = accept(Socket, nullptr, nullptr);
         for (char byte = 0; !Received.ends_with(requestEnd) && read(client, &byte, 1) == 1;)
             Received += byte;
         EXPECT_GT(write(client, answer.data(), answer.size()), 0);
+        std::this_thread::sleep_for(std::chrono::seconds(pauseSeconds));
         close(client);
     }
 };
@@ -120,6 +135,27 @@ TEST(HttpClient, AnyStatusIsAnAnswer)
     EXPECT_EQ(std::tie(answer.Failure, answer.Status, answer.Body), std::tuple(NetworkFailure::None, 500, "no"));
     EXPECT_TRUE(peer.Received.starts_with("POST /a%2Fb "));
     EXPECT_NE(peer.Received.find("x-key: k\r\n"), std::string::npos);
+}
+
+// A server that goes away in the middle of its answer did answer in time.
+TEST(HttpClient, AnAnswerCutShortIsLost)
+{
+    TestRun run;
+    struct Case
+    {
+        const char* Answer;
+        int PauseSeconds;
+    };
+    // The pause outlasts the patience with which a simulated run waits for a new request.
+    for (const auto& [cut, pause] : {Case{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"a\"", 0},
+                                     {"HTTP/1.1 200 OK\r\nConte", 0},
+                                     {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"a\"", 4}})
+    {
+        Peer peer;
+        std::jthread server([&peer, cut, pause] { peer.AnswerAfter("\r\n\r\n", cut, pause); });
+        const HttpResponse answer = Ask(run, {"GET", peer.Url});
+        EXPECT_EQ(answer.Failure, NetworkFailure::Lost) << cut << answer.Status << answer.Body;
+    }
 }
 
 TEST(HttpClient, SilenceAndForeignSchemesAreNetworkErrors)

@@ -19,5 +19,6 @@ refuses "--frobnicate" "$1" --frobnicate
 refuses "not a size" "$1" --window wide
 refuses "cannot be written" "$1" --data /proc/lanternfold
 refuses "no display" "$1" --data "$folder"
+refuses "shows nothing" env SDL_VIDEODRIVER=dummy "$1" --data "$folder"
 refuses "Another game" flock "$folder/lock" "$1" --data "$folder"
 exit $status

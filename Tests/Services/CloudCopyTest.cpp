@@ -37,7 +37,6 @@ protected:
     {
         OnlineGame game(deployment.value_or(Services.Deployment()), Services.Folder / "first");
         ASSERT_EQ(game.BindFacebook("owl"), "");
-        game.ExpectErrors("no saved progress");
         Profile::Data().Coins = coins;
         Profile::Data().VipSubscription = true;
         ChangeScene(game);
@@ -88,6 +87,31 @@ TEST_F(CloudCopy, ASecondDeviceContinuesFromItAndKeepsItsOwnPurchases)
     EXPECT_EQ(Profile::Coins(), 5000);
 }
 
+// Whoever made it, a copy brings progress only: the device stays signed in as itself.
+TEST_F(CloudCopy, ApplyingOneKeepsThisDevicesAccount)
+{
+    OnlineGame game(Services.Deployment());
+    ASSERT_EQ(game.BindFacebook("owl"), "");
+    const std::string owl = Services.PlayerOf("owl");
+    ProfileData other = Profile::Data();
+    other.PlayerID = Services.PlayerOf("fox");
+    other.SocialNetworkType = SocialNetworkType::Google;
+    other.Segment = "b";
+    other.Coins = 4321;
+    Services.Ask("POST", CopyPath(), {{"progress", Profile::GetCompressedString(other)}, {"version", 1}});
+
+    ChangeScene(game);
+    ASSERT_TRUE(game.Shows(Question) && game.Tap(MessageBoxDialog::Instance->OkButton));
+    game.Wait(3);
+    ASSERT_TRUE(game.ReachLobby());
+    game.Relaunch();
+    EXPECT_EQ(Profile::Coins(), 4321);
+    EXPECT_EQ(Profile::Data().PlayerID, owl);
+    EXPECT_EQ(Profile::Data().SocialNetworkType, SocialNetworkType::Facebook);
+    EXPECT_NE(Profile::Data().Segment, "b");
+    EXPECT_TRUE(game.WaitUntil([&] { return ProfileManager::User() && ProfileManager::User()->id == owl; }));
+}
+
 TEST_F(CloudCopy, TravelsThroughTheRealProgram)
 {
     ServicesProgram program(Services.Folder / "real");
@@ -131,7 +155,6 @@ TEST_F(CloudCopy, OneThatCannotBeReadIsNeitherLoadedNorOverwritten)
     // Left from another account: it must not make this device look up to date.
     Profile::Data().TimestampServer = INT64_MAX;
     game.BindFacebook("owl");
-    game.ExpectErrors("no saved progress");
     const int coins = Profile::Coins();
 
     const auto wrap = [](const std::string& json) { return EncodeBase64(Deflate(json)); };
@@ -189,6 +212,12 @@ TEST(Binding, AFailureHasATextAndLeavesAGuest)
         EXPECT_EQ(Profile::Data().PlayerID, "guest");
         ProfileManager::Instance->Logout();
     }
+    // Turning a sign-in down is the player's choice, not the game's fault.
+    ProfileManager::Instance->BindGoogle();
+    ASSERT_TRUE(game.Choose("Foot/Close"));
+    game.Wait(1);
+    EXPECT_FALSE(ProfileManager::IsGoogleBound());
+
     game.Deploy("StandIns.SignIn", "no-token");
     EXPECT_EQ(game.BindFacebook("owl"), "Can't get Facebook auth token");
     EXPECT_FALSE(ProfileManager::IsFacebookBound());
@@ -229,7 +258,6 @@ TEST(Binding, GoogleBringsTheGamesServiceUpToDateWithEveryAchievement)
     ProfileManager::Instance->BindGoogle();
     ASSERT_TRUE(game.Choose("gull"));
     game.Wait(1);
-    game.ExpectErrors("no saved progress");
     EXPECT_EQ(ProfileManager::User()->nickname, "Harbor Gull");
     EXPECT_EQ(Profile::Data().LastUpdated, "03/02/2026");
 

@@ -1,6 +1,8 @@
 #include "Apps/Services/Server/Database.h"
 #include "Scripts/Data/Config/DataBase.h"
+#include "Scripts/Services/Leaderboard/LeaderboardDialog.h"
 #include "Scripts/Services/Leaderboard/UILeaderboardPanel.h"
+#include "Scripts/Services/Leaderboard/UIMonthLeaderPanel.h"
 #include "Scripts/Shop/DailyChallenge/DailyChallengeData.h"
 #include "Scripts/Shop/DailyChallenge/ResultDailyChallengeDialog.h"
 #include "Scripts/Shop/Products/ShopPanel.h"
@@ -79,7 +81,6 @@ TEST(LongChallenge, ARunPutsItsTimeOnTheLeaderboard)
     const float score = float(DailyChallengeConfig::TimeToScore(DailyChallengeData::UsedTime));
     EXPECT_EQ(first->Timer->Text(), DailyChallengeConfig::ScoreToTime(score, true));
     const std::string time = first->Timer->PlainText();
-    game.ExpectErrors("no saved progress");
 
     const int coins = Profile::Coins();
     game.Claim();
@@ -99,7 +100,6 @@ TEST(LongChallenge, ARunPutsItsTimeOnTheLeaderboard)
     const auto own = ResultDailyChallengeDialog::Instance->CurrentPlayer;
     EXPECT_NE(own->Timer->Text(), DailyChallengeConfig::NoTime);
     EXPECT_EQ(game.RowsWith(own->Timer->PlainText()), 1);
-    game.ExpectErrors("");
 }
 
 TEST(LongChallenge, ItsTimeReachesTheServicesProgram)
@@ -113,7 +113,6 @@ TEST(LongChallenge, ItsTimeReachesTheServicesProgram)
         const auto first = ResultDailyChallengeDialog::Instance->Panels.front();
         ASSERT_TRUE(game.WaitUntil([&] { return first->Owner()->IsActive() && !game.IsBlocked(); }));
         const std::string time = first->Timer->PlainText();
-        game.ExpectErrors("no saved progress");
 
         // One score for each range, in the program's own file.
         const auto scores = Services::Database(program.Folder / "services.db").Run("SELECT span, score FROM scores");
@@ -147,6 +146,46 @@ TEST(Rankings, ShowARowWithoutAUserAsAGuestAndSurviveHastyTaps)
     EXPECT_TRUE(TutorialDialog::CanShowTutorial());
 }
 
+TEST(Rankings, StandInTheMiddleAlsoWithoutTheMonthsLeader)
+{
+    for (const int status : {200, 500})
+    {
+        CannedServer server;
+        server.Answer(status, R"({"top": [{"score": 300000}], "currentUserPlace": -1})");
+        ChallengeRun game(server.Deployment());
+        game.Click("Challenge");
+        game.Click("Leaderboards");
+        game.Settle();
+        const Node page = LeaderboardDialog::Instance->Owner()->Find("Page");
+        const Node board = page->Find("Panel");
+        Rect shown = board->WorldRect();
+        if (LeaderboardDialog::Instance->MonthLeader->Owner()->IsActive())
+            shown.Max.x = LeaderboardDialog::Instance->MonthLeader->Owner()->WorldRect().Max.x;
+        EXPECT_EQ(LeaderboardDialog::Instance->MonthLeader->Owner()->IsActive(), status == 200);
+        EXPECT_NEAR(shown.Center().x, page->WorldRect().Center().x, 1) << status;
+    }
+}
+
+// A player whose stored level and avatar the game cannot count still leaves everybody else's rankings readable.
+TEST(Rankings, LeaveOutAnEntryThatCannotBeRead)
+{
+    LocalServices services;
+    for (const auto& [account, score] : {std::pair{"owl", 300}, {"fox", 200}})
+        services.Ask("POST", "/statistic/leaderboard",
+                     {{"id", "daily_challenge_base"},
+                      {"playerId", services.PlayerOf(account)},
+                      {"region", ""},
+                      {"score", score}});
+    Services::Database(services.Folder / "services/services.db")
+        .Run("UPDATE users SET level = 2147483648, avatarIndex = -2147483649 WHERE id = ?", {services.PlayerOf("owl")});
+
+    ChallengeRun game(services.Deployment());
+    game.Click("Challenge");
+    game.Click("Leaderboards");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.RowsWith("Red Fox") == 1; }));
+    EXPECT_EQ(game.RowsWith("Night Owl"), 0);
+}
+
 TEST(LongChallenge, WithoutTheServicesBothRunsOfADayStillPay)
 {
     CannedServer server;
@@ -178,7 +217,6 @@ TEST(LongChallenge, WithoutTheServicesBothRunsOfADayStillPay)
     game.Away(config.GenerateNextTime);
     game.Settle();
     EXPECT_TRUE(game.FindControl("PlayEnergy"));
-    game.ExpectErrors("WebLeaderboardManager::HandleError");
 }
 }
 }

@@ -129,7 +129,28 @@ TEST_F(DamagedAnswers, TheLeaderboardComesToRest)
         const std::string spoiled = Spoil(answer, round);
         ASSERT_TRUE(ask()) << spoiled;
     }
-    Game.ExpectErrors("The server's answer cannot be read");
+}
+
+// An answer that is no success says why in words, whatever its body holds.
+TEST_F(DamagedAnswers, AFailedStatusIsNamedWhenTheBodyGivesNoReason)
+{
+    UserServiceApiProvider& user = *WebServicesManager::Instance->UserService;
+    const Referable listener;
+    std::vector<std::string> reasons;
+    user.UserProgressSaveErrorEvent.Add(&listener, [&](const std::string& reason) { reasons.push_back(reason); });
+    for (const auto& [status, body] : {std::pair{201, ""},
+                                       {302, ""},
+                                       {500, "<html><body><h1>Internal Server Error</h1></body></html>"},
+                                       {503, R"({"message": ""})"},
+                                       {409, R"({"message": "Taken"})"}})
+    {
+        Server.Answer(status, body);
+        user.SaveUserProgress(Player, 1, "copy");
+        Game.Step(3);
+    }
+    EXPECT_THAT(reasons, testing::ElementsAre(
+                             "The server answered with error 201.", "The server answered with error 302.",
+                             "The server answered with error 500.", "The server answered with error 503.", "Taken"));
 }
 
 TEST_F(DamagedAnswers, ASceneChangeEndsAndKeepsTheProgress)

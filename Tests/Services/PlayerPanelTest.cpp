@@ -21,7 +21,6 @@ TEST(PlayerPanelOnline, EitherNetworkBindsAndBringsItsPhoto)
         }
         ASSERT_TRUE(game.WaitUntil([] { return ProfileManager::User() && !UIManager::Blocked(); }));
         game.Settle();
-        game.ExpectErrors("no saved progress");
 
         EXPECT_EQ(PlayerPanel::Instance->IsVisible(), staysOpen);
         EXPECT_EQ(game.FindControl("LogOutButton").has_value(), staysOpen);

@@ -64,7 +64,7 @@ void LocalServices::Restart()
 }
 
 std::pair<int, Json> LocalServices::Ask(const std::string& method, const std::string& path, const Json& body,
-                                        std::optional<std::string> key) const
+                                        std::optional<std::string> key, std::chrono::seconds patience) const
 {
     for (const std::string name : ServiceNames)
         if (!key && ToUpper(path).starts_with("/" + ToUpper(name)))
@@ -75,7 +75,9 @@ std::pair<int, Json> LocalServices::Ask(const std::string& method, const std::st
     request.path = "/prod" + path;
     request.headers = {{"x-api-key", key.value_or("")}, {"Content-Type", "application/json"}};
     request.body = body.is_null() ? "" : body.dump();
-    const auto answer = httplib::Client(ReplaceAll(_Server->BaseUri(), "/prod", "")).send(request);
+    httplib::Client client(ReplaceAll(_Server->BaseUri(), "/prod", ""));
+    client.set_read_timeout(patience);
+    const auto answer = client.send(request);
     return answer ? std::pair(answer->status, Json::parse(answer->body)) : std::pair(0, Json());
 }
 

@@ -29,8 +29,11 @@ public:
 
     void Restart();
     // One request with the right key of the service that the path belongs to.
+    // Status 0 when no answer came within the patience.
     std::pair<int, Json> Ask(const std::string& method, const std::string& path, const Json& body = nullptr,
-                             std::optional<std::string> key = {}) const;
+                             std::optional<std::string> key = {},
+                             std::chrono::seconds patience = std::chrono::seconds(5)) const;
+    std::string BaseUri() const { return _Server->BaseUri(); }
     // The id of the player that this local account signs in to.
     std::string PlayerOf(const std::string& account) const;
     Settings Deployment() const;

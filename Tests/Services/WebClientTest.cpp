@@ -63,7 +63,8 @@ TEST(WebClient, EveryAnswerEndsInExactlyOneEvent)
     const std::tuple<int, const char*, const char*> cases[] = {
         {200, R"({"updatedAt":1772445600123})", "time 1772445600123"},
         {404, "anything", "time 0"},
-        {201, R"({"updatedAt":5})", "error "},
+        {201, R"({"updatedAt":5})", "error The server answered with error 201."},
+        {502, "<!DOCTYPE html><html><title>Bad Gateway</title></html>", "error The server answered with error 502."},
         {500, R"({"errorCode":"X","message":"Broken"})", "error Broken"},
         {403, "Go away", "error Go away"},
         {400, "[1]", "error [1]"},
@@ -126,7 +127,6 @@ TEST(Leaderboard, PostsATimeAndReportsEachPictureThatCanBeHad)
     }
     OnlineGame game(services.Deployment());
     ASSERT_EQ(game.BindFacebook("owl"), "");
-    game.ExpectErrors("no saved progress");
     WebLeaderboardManager& leaderboard = *WebLeaderboardManager::Instance;
     const auto finish = [&] { return game.WaitUntil([&] { return !leaderboard.Busy(); }); };
 

@@ -3,13 +3,30 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace Lanternfold::Services
 {
 namespace
 {
-constexpr int BusyMilliseconds = 5000;
+constexpr auto LongestWait = std::chrono::minutes(1);
+
+// Two games on one machine each start the services on the same file. A write waits for the other's to end, asking
+// often so that a busy neighbour cannot keep it out for long, and gives up only after a minute, long after any game.
+int WaitForTurn(void*, int attempt)
+{
+    thread_local std::chrono::steady_clock::time_point start;
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0)
+        start = now;
+    if (now - start > LongestWait)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(attempt + 1, 10)));
+    return 1;
+}
 
 int Bind(sqlite3_stmt* statement, int index, const Json& value)
 {
@@ -45,8 +62,7 @@ Database::Database(const std::filesystem::path& file) : _Connection(nullptr, sql
     _Connection.reset(connection);
     if (result != SQLITE_OK)
         throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));
-    // Two games on one machine each start a service on the same file.
-    sqlite3_busy_timeout(connection, BusyMilliseconds);
+    sqlite3_busy_handler(connection, WaitForTurn, nullptr);
 }
 
 std::vector<Json> Database::Run(std::string_view sql, std::initializer_list<Json> values)

@@ -1,6 +1,7 @@
 #include "Apps/Services/Server/Endpoint.h"
 
 #include <charconv>
+#include <limits>
 
 namespace Lanternfold::Services
 {
@@ -53,12 +54,22 @@ std::string Call::RequiredText(const std::string& name) const
     return text;
 }
 
+// The parser keeps numbers beyond the signed range as unsigned ones, which would come out negative.
 std::int64_t Call::Number(const std::string& name) const
 {
     const auto found = Body.find(name);
-    if (found == Body.end() || !found->is_number_integer())
-        throw Refusal::BadRequest(name + " must be a whole number");
+    if (found == Body.end() || !found->is_number_integer() ||
+        (found->is_number_unsigned() && found->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()))
+        throw Refusal::BadRequest(name + " must be a whole number of at most 64 bits");
     return found->get<std::int64_t>();
+}
+
+int Call::SmallNumber(const std::string& name) const
+{
+    const std::int64_t number = Number(name);
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        throw Refusal::BadRequest(name + " must be a whole number of at most 32 bits");
+    return int(number);
 }
 
 bool Call::Flag(const std::string& name) const

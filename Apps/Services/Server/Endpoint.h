@@ -37,6 +37,8 @@ struct Call
     std::int64_t NumberParameter(const std::string& name) const;
     std::string RequiredText(const std::string& name) const;
     std::int64_t Number(const std::string& name) const;
+    // For what the game keeps in an int.
+    int SmallNumber(const std::string& name) const;
     bool Flag(const std::string& name) const;
 };
 

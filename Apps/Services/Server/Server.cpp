@@ -2,6 +2,7 @@
 
 #include "Apps/Services/Server/Catalogue.h"
 #include "Apps/Services/Server/LobbyService.h"
+#include "Apps/Services/Server/RequestGate.h"
 #include "Apps/Services/Server/Secrets.h"
 #include "Apps/Services/Server/ShopService.h"
 #include "Apps/Services/Server/StatisticService.h"
@@ -49,29 +50,48 @@ const fs::path& MakePrivateFolder(const fs::path& folder)
     return folder;
 }
 
+constexpr const char* ServiceNames[] = {"User", "Statistic", "Shop", "Lobby", "Admin"};
+
+// An empty key would let any request in.
 Json LoadOrMakeKeys(const fs::path& file)
 {
     if (fs::exists(file))
-        return ReadJson(file);
+    {
+        Json keys = ReadJson(file);
+        for (const char* service : ServiceNames)
+            if (!keys.is_object() || !keys.contains(service) || !keys[service].is_string() ||
+                keys[service].get_ref<const std::string&>().empty())
+                throw std::runtime_error(fmt::format("{} has no key for the {} service", file.string(), service));
+        return keys;
+    }
     Json keys;
-    for (const char* service : {"User", "Statistic", "Shop", "Lobby", "Admin"})
+    for (const char* service : ServiceNames)
         keys[service] = Secrets::RandomKey(KeyLength);
     Secrets::WritePrivateFile(file, keys.dump(2) + "\n");
     return keys;
 }
 
-std::string Listen(httplib::Server& http, int port)
+// The services answer behind the gate, on a socket in a folder that only this user can reach, for as long as they run.
+struct InnerFolder
 {
-    // The library's default would share a port with whatever already listens on it.
-    http.set_socket_options([](int socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    const int bound = port == 0 ? http.bind_to_any_port(Host) : http.bind_to_port(Host, port) ? port : -1;
-    if (bound < 0)
-        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", Host, port));
-    return fmt::format("http://{}:{}{}", Host, bound, Stage);
-}
+    InnerFolder()
+    {
+        std::string name = fs::temp_directory_path() / "lanternfold-services-XXXXXX";
+        if (!mkdtemp(name.data()))
+            throw std::runtime_error("Cannot make a folder for the services' socket");
+        Path = name;
+    }
+    InnerFolder(const InnerFolder&) = delete;
+    ~InnerFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(Path, ignored);
+    }
+
+    fs::path Socket() const { return Path / "services.sock"; }
+
+    fs::path Path;
+};
 
 void Reply(httplib::Response& response, int status, const Json& body)
 {
@@ -91,9 +111,11 @@ struct Server::State
         : Options(std::move(options)),
           Store(Secrets::MakePrivateFile(MakePrivateFolder(Options.DataFolder) / "services.db")),
           Catalogue(ReadJson(Options.ContentFolder / "Config/WebServices.json")),
-          Accounts(ReadJson(Options.ContentFolder / "Config/LocalAccounts.json")), BaseUri(Listen(Http, Options.Port)),
-          Users(Store, Accounts, BaseUri), Statistic(Store, Users, Catalogue.at("Metrics")),
-          Shop(Store, Users, Catalogue.at("Shop")), Lobby(Store, Users, Catalogue.at("Lobby"))
+          Accounts(ReadJson(Options.ContentFolder / "Config/LocalAccounts.json")),
+          Gate(Host, Options.Port, Inner.Socket(), LargestRequest),
+          BaseUri(fmt::format("http://{}:{}{}", Host, Gate.Port(), Stage)), Users(Store, Accounts, BaseUri),
+          Statistic(Store, Users, Catalogue.at("Metrics")), Shop(Store, Users, Catalogue.at("Shop")),
+          Lobby(Store, Users, Catalogue.at("Lobby"))
     {
         // The database's lock keeps two first runs from making different keys.
         Store.Transaction([this] { Keys = LoadOrMakeKeys(Options.DataFolder / "keys.json"); });
@@ -163,6 +185,8 @@ struct Server::State
     Json Accounts;
     Json Keys;
     httplib::Server Http;
+    InnerFolder Inner;
+    RequestGate Gate;
     std::string BaseUri;
     UserService Users;
     StatisticService Statistic;
@@ -194,6 +218,10 @@ Server::Server(ServerOptions options) : _State(std::make_unique<State>(std::move
                                  : Refusal(response.status, "BAD_REQUEST", "The request cannot be read"));
     });
 
+    // The port means nothing to a local socket, but 0 would ask for a free one, which a local socket cannot tell.
+    http.set_address_family(AF_UNIX);
+    if (!http.bind_to_port(state.Inner.Socket(), 80))
+        throw std::runtime_error("Cannot open the services' socket");
     state.Listener = std::jthread([&http] { http.listen_after_bind(); });
     // Until it runs, the server would not hear a request to stop.
     while (!http.is_running())

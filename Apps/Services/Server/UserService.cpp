@@ -142,19 +142,20 @@ Json UserService::Edit(const Call& call)
                   {has("nickname") ? Json(call.Text("nickname")) : Json(),
                    has("image") ? Json(StoredImage(call.Text("image"))) : Json(),
                    has("subscriptionVIP") ? Json(call.Flag("subscriptionVIP")) : Json(),
-                   has("level") ? Json(call.Number("level")) : Json(),
-                   has("avatarIndex") ? Json(call.Number("avatarIndex")) : Json(), call.PlayerID});
+                   has("level") ? Json(call.SmallNumber("level")) : Json(),
+                   has("avatarIndex") ? Json(call.SmallNumber("avatarIndex")) : Json(), call.PlayerID});
     return Describe(call.PlayerID);
 }
 
 // The games compare update times to tell whose copy is newer, so the time rises even when the clock does not.
+// A request without a copy would wipe the one stored.
 Json UserService::SaveProgress(const Call& call)
 {
     Require(call.PlayerID);
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(call.Now.time_since_epoch()).count();
     return *_Database.First(R"(INSERT INTO progress VALUES (?1, ?2, ?3, ?4) ON CONFLICT (id) DO UPDATE
         SET progress = ?2, updatedAt = max(?3, updatedAt + 1), version = ?4 RETURNING updatedAt)",
-                            {call.PlayerID, call.Text("progress"), now, call.Number("version")});
+                            {call.PlayerID, call.RequiredText("progress"), now, call.SmallNumber("version")});
 }
 
 Json UserService::LoadProgress(const Call& call)
@@ -207,15 +208,24 @@ std::optional<std::string> UserService::FindOwner(const Call& call)
     return row ? std::optional((*row)["id"].get<std::string>()) : std::nullopt;
 }
 
+// A local account is one person whichever provider brings it: under the other provider it would be a second player
+// with the first one's name and picture.
 void UserService::Attach(const std::string& id, const Call& call)
 {
-    _Database.Run("UPDATE users SET social = ? WHERE id = ?", {SocialDigest(call), id});
+    const std::string provider = call.RequiredText("provider");
+    const std::string token = call.RequiredText("token");
     for (const Json& account : _LocalAccounts)
     {
         const std::string accountID = account.at("ID");
-        if (call.Text("token") == "local-account-" + accountID)
-            _Database.Run("UPDATE users SET name = ?, image = ? WHERE id = ?",
-                          {account.at("Name"), std::string(PicturePath) + accountID, id});
+        if (token != "local-account-" + accountID)
+            continue;
+        const std::string other = provider == "GOOGLE" ? "FACEBOOK" : "GOOGLE";
+        if (_Database.First("SELECT 1 FROM users WHERE social = ? AND id != ?",
+                            {Secrets::Digest(other + ":" + token), id}))
+            throw Refusal(409, "ALREADY_BOUND", "That account belongs to another player under the other provider");
+        _Database.Run("UPDATE users SET name = ?, image = ? WHERE id = ?",
+                      {account.at("Name"), std::string(PicturePath) + accountID, id});
     }
+    _Database.Run("UPDATE users SET social = ? WHERE id = ?", {SocialDigest(call), id});
 }
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Sdl/Display.h"
+#include "Engine/Render/Sdl/LostWindow.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Lifecycle.h"
 #include "Engine/UI/LogViewer.h"
@@ -103,6 +104,8 @@ void RunMainLoop(Application& application, Display& display)
     {
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event, application, display);
+        if (LostWindow::IsLost())
+            break;
         const SteadyClock::time_point now = SteadyClock::now();
         const Duration period(1.0f / float(Application::TargetFrameRate()));
         const float elapsed = Duration(now - std::exchange(last, now)).count();

@@ -3,6 +3,7 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/Sdl/LostWindow.h"
 #include "Engine/Render/Texture.h"
 
 #include <SDL_image.h>
@@ -67,6 +68,15 @@ SDL_BlendMode ToSdl(BlendMode blend)
     return Modes[int(blend)];
 }
 
+// Taking the renderer down draws on its window once more, which the graphics driver does not survive once the window is
+// gone. The game is ending then, and the process takes both with it.
+template <typename Handle, void (*Destroy)(Handle*)>
+void DestroyUnlessLost(Handle* handle)
+{
+    if (!LostWindow::IsLost())
+        Destroy(handle);
+}
+
 [[noreturn]] void Fail(std::string_view what)
 {
     throw EngineError(Format("{0} ({1}).", what, SDL_GetError()));
@@ -90,6 +100,15 @@ void StartVideo(bool hidden)
                             hidden ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("There is no display to open a window on");
+    // SDL learns what the processor can do the first time it is asked, and two threads asking at once (the picture
+    // decoders of the first frame) can leave it sure for the rest of the run that there is no SSE2. It then has no
+    // sample converters, and every mono sound fails to load. Asked here, once, it is settled before they start.
+    SDL_HasSSE2();
+    // SDL_VIDEODRIVER can ask for these; they show nothing, and SDL's own events crash on the dummy one.
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver();
+        !hidden && (driver == "dummy" || driver == "offscreen"))
+        throw EngineError(
+            Format("The video driver '{0}' shows nothing: start the game without SDL_VIDEODRIVER={0}.", driver));
 }
 }
 
@@ -102,15 +121,20 @@ Display::Display(const DisplayOptions& options)
     const Uint32 flags = options.Hidden ? SDL_WINDOW_HIDDEN
                          : fullScreen   ? SDL_WINDOW_FULLSCREEN_DESKTOP
                                         : SDL_WINDOW_RESIZABLE;
+    if (!options.Hidden)
+        LostWindow::Begin();
     _Window.reset(
         SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.w, mode.h, flags),
-        SDL_DestroyWindow);
-    if (!_Window)
+        DestroyUnlessLost<SDL_Window, SDL_DestroyWindow>);
+    if (!_Window && !LostWindow::IsLost())
         Fail("The window could not be opened");
+    // The renderer may make the window anew, so it is watched by name only once that is done.
     _Renderer.reset(SDL_CreateRenderer(_Window.get(), -1, options.VerticalSync ? SDL_RENDERER_PRESENTVSYNC : 0),
-                    SDL_DestroyRenderer);
-    if (!_Renderer)
+                    DestroyUnlessLost<SDL_Renderer, SDL_DestroyRenderer>);
+    if (!_Renderer && !LostWindow::IsLost())
         Fail("The window cannot be drawn to");
+    if (!options.Hidden)
+        LostWindow::Watch(_Window.get());
     Open = this;
 }
 
@@ -118,6 +142,9 @@ Display::~Display()
 {
     _Renderer.reset();
     _Window.reset();
+    if (LostWindow::IsLost())
+        return;
+    LostWindow::Settle();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -157,10 +184,14 @@ void Display::Gather()
     Painter::PaintFrame(_List, Letterbox());
 }
 
+// Nothing is drawn to a window that is gone, and it may go while a new scene's pictures decode.
 void Display::Show()
 {
+    if (LostWindow::IsLostNow())
+        return;
     Submit();
-    SDL_RenderPresent(_Renderer.get());
+    if (!LostWindow::IsLostNow())
+        SDL_RenderPresent(_Renderer.get());
 }
 
 // A new scene brings dozens of pictures at once, so they are decoded on all cores.

@@ -15,9 +15,12 @@ class Profile
 public:
     static constexpr int CurrentVersion = 10;
 
-    // Keys of the settings store: the save, and the last one that could not be used as it stood.
+    // Keys of the settings store: the save; the last one that could not be used as it stood, with older such ones under
+    // BackupKey.2 and on; and the last one that loaded well, which stands in for a save that cannot be used.
     static constexpr const char* Key = "ProfileData";
     static constexpr const char* BackupKey = "ProfileData.Backup";
+    static constexpr int BackupCount = 3;
+    static constexpr const char* LastGoodKey = "ProfileData.LastGood";
 
     // old value, new value, contentType, contentID
     using BalanceEvent = Event<int, int, const std::string&, const std::string&>;
@@ -51,6 +54,7 @@ public:
     static bool Exists();
     // Forgets the record without saving, when the game shuts down.
     static void Release();
+    // The save, or the last one that loaded well in place of one that cannot be used.
     static std::optional<ProfileData> Load();
     static ProfileData Create();
     // Makes a record from elsewhere the live one: migrated, repaired and initialized.

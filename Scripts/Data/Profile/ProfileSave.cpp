@@ -15,16 +15,29 @@ std::optional<ProfileData> LiveRecord;
 
 const RunReset ForgetProfile(Profile::Release);
 
-// The next save will overwrite the stored text. Whatever was wrong with it, somebody may yet want it back.
+std::string BackupKeyOf(int number)
+{
+    return number == 1 ? std::string(Profile::BackupKey) : Format("{0}.{1}", Profile::BackupKey, number);
+}
+
+// The next save will overwrite the stored text. Whatever was wrong with it, somebody may yet want it back, also after a
+// second damage: the last few such texts are kept, the newest under BackupKey and older ones numbered from 2.
 void KeepStoredText()
 {
     SettingsStore& store = SettingsStore::Current();
-    store.Set(Profile::BackupKey, store.Get(Profile::Key));
+    const std::string text = store.Get(Profile::Key);
+    if (text.empty() || text == store.Get(Profile::BackupKey))
+        return;
+    for (int number = Profile::BackupCount; number > 1; --number)
+        if (store.Has(BackupKeyOf(number - 1)))
+            store.Set(BackupKeyOf(number), store.Get(BackupKeyOf(number - 1)));
+    store.Set(Profile::BackupKey, text);
     store.Flush();
 }
 
-// A field that cannot be read keeps the value it is born with; the rest of the save is still good.
-ProfileData ReadSave(const std::string& text)
+// A field that cannot be read keeps the value it is born with; the rest of the save is still good. `clean` turns false
+// when the save needed repairs or is of a format that this game does not know.
+ProfileData ReadSave(const std::string& text, bool& clean)
 {
     const Document document = ParseXml(text);
     if (document.Name != "ProfileData")
@@ -34,15 +47,70 @@ ProfileData ReadSave(const std::string& text)
     const std::vector<std::string> faults = SalvageDocument(document, data);
     for (const std::string& fault : faults)
         Log::Warning("Profile repaired: {0}", fault);
-    if (!faults.empty() || data.VersionInt == 0)
-        KeepStoredText();
+    clean = faults.empty();
+    if (data.VersionInt == 0)
+        throw SerializationError("the save names no format version");
+    if (data.VersionInt < 0 || data.VersionInt > Profile::CurrentVersion)
+    {
+        Log::Warning("The save is of format version {0}, which this game does not know: it is read as version {1}, "
+                     "and what this game does not know of it is kept only in the copy set aside",
+                     data.VersionInt, Profile::CurrentVersion);
+        clean = false;
+    }
 
     // The other sub-records are either newer than some saves or, when absent, show up as short lists.
-    if (data.VersionInt != 0)
-        for (const char* part : {"JournalData", "CollectionsData", "SaleData", "JackData", "DailyChallengeData"})
-            if (!document.Find(part))
-                Log::Warning("Profile repaired: {0}: was missing", part);
+    for (const char* part : {"JournalData", "CollectionsData", "SaleData", "JackData", "DailyChallengeData"})
+        if (!document.Find(part))
+            Log::Warning("Profile repaired: {0}: was missing", part);
     return data;
+}
+
+struct StoredSave
+{
+    std::optional<ProfileData> Data;
+    // The text that loaded with nothing to repair or set aside.
+    std::optional<std::string> WellLoaded;
+};
+
+// The save, or when that cannot be used the last one that loaded well; nothing when neither can.
+StoredSave ReadStoredSave()
+{
+    SettingsStore& store = SettingsStore::Current();
+    const std::string text = store.Get(Profile::Key);
+    if (text.empty() && !store.Has(Profile::LastGoodKey))
+    {
+        Log::Info("The save is missing or empty: starting a new player");
+        return {Profile::Create()};
+    }
+    if (!text.empty())
+        try
+        {
+            bool clean = true;
+            ProfileData data = ReadSave(text, clean);
+            if (!clean)
+                KeepStoredText();
+            return {std::move(data), clean ? std::optional(text) : std::nullopt};
+        }
+        catch (const SerializationError& failure)
+        {
+            Log::Error("FIX Profile\n{0}", failure.what());
+            KeepStoredText();
+        }
+    if (!store.Has(Profile::LastGoodKey))
+        return {};
+
+    try
+    {
+        bool clean = true;
+        ProfileData data = ReadSave(store.Get(Profile::LastGoodKey), clean);
+        Log::Error("The save is missing or cannot be used: the last save that loaded well is loaded in its place");
+        return {std::move(data)};
+    }
+    catch (const SerializationError& failure)
+    {
+        Log::Error("The last save that loaded well cannot be read either: {0}", failure.what());
+        return {};
+    }
 }
 }
 
@@ -62,10 +130,12 @@ void Profile::Initialize()
 {
     if (Exists())
         return;
-    std::optional<ProfileData> saved = Load();
-    LiveRecord = saved && saved->VersionInt != 0 ? std::move(*saved) : Create();
+    StoredSave saved = ReadStoredSave();
+    LiveRecord = saved.Data ? std::move(*saved.Data) : Create();
     if (ConvertAndInitializeProfile())
         KeepStoredText();
+    else if (saved.WellLoaded)
+        SettingsStore::Current().Set(LastGoodKey, std::move(*saved.WellLoaded));
 }
 
 void Profile::Release()
@@ -77,22 +147,7 @@ void Profile::Release()
 
 std::optional<ProfileData> Profile::Load()
 {
-    const std::string text = SettingsStore::Current().Get(Key);
-    if (text.empty())
-    {
-        Log::Info("The save is missing or empty: starting a new player");
-        return Create();
-    }
-    try
-    {
-        return ReadSave(text);
-    }
-    catch (const SerializationError& failure)
-    {
-        Log::Error("FIX Profile\n{0}", failure.what());
-        KeepStoredText();
-        return std::nullopt;
-    }
+    return ReadStoredSave().Data;
 }
 
 ProfileData Profile::Create()
@@ -128,8 +183,10 @@ void Profile::Save(bool withTime)
     store.Flush();
 }
 
+// A new game by the player's own wish: a damaged save later must not bring back the old one.
 void Profile::Reset()
 {
+    SettingsStore::Current().Remove(LastGoodKey);
     Replace(Create());
     Save(false);
 }

@@ -16,6 +16,20 @@ void GameDifferencesDialog::Show()
     Controller2->Sync(Controller);
     HogScene::Instance->Generate();
     SetTotal(HogScene::Instance->TotalItems());
+    for (const Ref<WorldController>& side : {Controller, Controller2})
+        side->UpdateCameraEvent.Add(this, [this](Vec2, float) { ShowWhereMoreLies(); });
+    ShowWhereMoreLies();
+}
+
+void GameDifferencesDialog::ShowWhereMoreLies()
+{
+    // Both views move as one, so either tells.
+    constexpr float Least = 1;
+    const Insets room = Controller->RoomToPan();
+    for (const Node& arrow : MoreToTheLeft)
+        arrow->SetActive(room.Left > Least);
+    for (const Node& arrow : MoreToTheRight)
+        arrow->SetActive(room.Right > Least);
 }
 
 void GameDifferencesDialog::SetupSide(Ref<WorldController> controller, Ref<HogWorld> world, float left)

@@ -17,6 +17,9 @@ public:
     // Left and right.
     Ref<WorldController> Controller;
     Ref<WorldController> Controller2;
+    // Arrows at the pictures' edges, shown where more of the picture lies beyond: it can be dragged that way.
+    std::vector<Node> MoreToTheLeft;
+    std::vector<Node> MoreToTheRight;
 
     void Show() override;
     void Play() override;
@@ -30,6 +33,7 @@ private:
 
     void SetupSide(Ref<WorldController> controller, Ref<HogWorld> world, float left);
     void SetInputEnabled(bool enabled);
+    void ShowWhereMoreLies();
     void ItemPickedHandler(Ref<HogGroup> group, Vec2 pos);
 };
 }

@@ -197,14 +197,17 @@ Routine GameHogDialog::WinSequence()
 {
     Layout->Controller->SetInputEnabled(false);
     co_await Seconds(1);
-    Layout->Anim->PlayBackward();
     if (Globals::WideScreen)
     {
         const float seconds = Layout->Anim->LengthBackward();
         SlideCamera(1, FullScreenSize(), seconds);
         Tween::LocalPosition(LocationAPI::Instance->CameraWorld->Owner(), Vec2(0),
                              {.Seconds = seconds, .Shape = Ease::InOutSine});
+        // A tween takes its first step in the frame after it starts, a clip in its own: the picture widens as the
+        // panel goes only when it starts a frame ahead.
+        co_await NextFrame();
     }
+    Layout->Anim->PlayBackward();
     co_await Seconds(1);
 }
 

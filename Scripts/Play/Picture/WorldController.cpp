@@ -84,6 +84,13 @@ Vec2 WorldController::Reach(float size) const
     return glm::max(picture - view, Vec2(0));
 }
 
+Insets WorldController::RoomToPan() const
+{
+    const Vec2 reach = Reach(_OrthographicSizeCurrent);
+    const Vec2 position = CameraPosition();
+    return {reach.x + position.x, reach.y - position.y, reach.x - position.x, reach.y + position.y};
+}
+
 Vec2 WorldController::SetCameraPosition(Vec2 pos)
 {
     const Vec2 reach = Reach(_OrthographicSizeCurrent);
@@ -149,6 +156,14 @@ void WorldController::OnPointerUp(const PointerEvent& event)
     *pointer = {};
     if (!_Flashlight || !_FlashlightOut)
         Tap(event.Position);
+}
+
+// A finger is only there while it presses, but the mouse is seen to point at something first: the light goes with it
+// at once.
+void WorldController::OnPointerHover(const PointerEvent& event)
+{
+    if (_Flashlight && _HogWorld && !_Pointers[0].Used)
+        Flashlight->SetPosition(event.Position);
 }
 
 void WorldController::OnDrag(const PointerEvent& event)

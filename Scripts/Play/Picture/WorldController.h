@@ -1,6 +1,7 @@
 // The player's fingers on a picture: one pans it, two (or the wheel) zoom it, and a tap looks for an item. By
-// flashlight a finger moves the light instead, and scrolls the picture from near the screen's edges. The controller's
-// own rectangle is the area that takes the input.
+// flashlight a finger moves the light instead, and scrolls the picture from near the screen's edges; a mouse carries
+// the light with it before any press, so that a click on what is lit counts. The controller's own rectangle is the area
+// that takes the input.
 #pragma once
 
 #include "Engine/Core/Event.h"
@@ -43,12 +44,15 @@ public:
     void MoveFlashlight(Vec2 worldPos);
     // Keeps the view inside the picture, and gives the movement that was made.
     Vec2 SetCameraPosition(Vec2 pos);
+    // How much more of the picture lies beyond each edge of the view, in world units.
+    Insets RoomToPan() const;
     // 1 when fully zoomed out, a half when fully in.
     float Zoom() const { return _OrthographicSizeCurrent / _OrthographicSizeMax; }
     float OrthographicSizeMax() const { return _OrthographicSizeMax; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerHover(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override { OnDrag(event); }
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

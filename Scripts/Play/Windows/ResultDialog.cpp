@@ -292,6 +292,7 @@ void ResultDialog::SetupEndState()
             ->SetDiamond(Profile::Data().PigBankData.AddWin());
 
     const MetagameConfig& config = DataBase::MetagameConfig();
+    SkipHint->SetActive(false);
     OkButton->SetActive(true);
     AdButton->SetActive(GameOptions::PlayLocationType != PlayLocationType::Scenario && config.CoinsForVideo &&
                         Profile::Level() >= config.CoinsForVideoPlayerLevel && Globals::AllowAds);

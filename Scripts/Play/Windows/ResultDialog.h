@@ -46,6 +46,8 @@ public:
     Node Pig;
     Ref<Animation> PigBankAnim;
     Node SkipButton;
+    // The skip, plain to see while the figures count; the OK takes its place.
+    Node SkipHint;
     Node OkButton;
     Node AdButton;
     Ref<Label> AdMultiplier;

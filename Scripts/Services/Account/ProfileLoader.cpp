@@ -19,7 +19,12 @@ void ProfileLoader::OnStarted()
     const ProfileData local = Profile::Data();
     Profile::LoadFromCompressedString(Version, Buffer);
 
+    // The copy brings progress, not an account: this device stays signed in as itself.
     ProfileData& data = Profile::Data();
+    data.PlayerID = local.PlayerID;
+    data.SocialNetworkType = local.SocialNetworkType;
+    data.Segment = local.Segment;
+    data.Region = local.Region;
     data.TimestampServer = TimestampServer;
     data.TimestampLocal = 0;
     data.EnergySubscription = local.EnergySubscription;

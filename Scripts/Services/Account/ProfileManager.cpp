@@ -149,7 +149,8 @@ void ProfileManager::GoogleLoginCallback(bool success, const std::string& error)
 {
     if (!success)
     {
-        Log::Error("Can't login: {0}", error);
+        // Turned down or cancelled by the player: the sign-in's own box tells them.
+        Log::Warning("Can't login: {0}", error);
         return BindGoogleEvent.Raise(error, nullptr);
     }
     const std::string token = GooglePlayGamesManager::Instance->Token();

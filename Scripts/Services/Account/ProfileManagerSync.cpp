@@ -60,6 +60,12 @@ void ProfileManager::SaveOrLoadProfile(bool newAccount, bool ignoreLocalInterval
 void ProfileManager::UserProgressTimestampReceivedHandler(std::int64_t time)
 {
     Log::Info("UserProgressTimestampReceivedHandler");
+    if (_NewAccount && time == 0)
+    {
+        Log::Info("The account has no cloud copy yet: this device's progress goes up with the next scene change");
+        UIManager::Unblock();
+        return CallCallback(false);
+    }
     if (!_NewAccount && Profile::Data().TimestampServer >= time)
         SaveToServer();
     else

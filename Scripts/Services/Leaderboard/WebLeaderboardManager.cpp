@@ -133,7 +133,8 @@ void WebLeaderboardManager::UpdateHandler()
 
 void WebLeaderboardManager::HandleError(const std::string& error)
 {
-    Log::Error("WebLeaderboardManager::HandleError <{0}>", error);
+    // Offline, or the service is down: the window says so, and the game goes on.
+    Log::Warning("WebLeaderboardManager::HandleError <{0}>", error);
     _ErrorCallback(error);
     NotBusy();
 }

@@ -16,16 +16,22 @@ struct ErrorResponseBody
 };
 BOOST_DESCRIBE_STRUCT(ErrorResponseBody, (), (errorCode, message))
 
-std::string ErrorText(const std::string& responseText)
+// The message of the error body, or a plain text as it came. Where there is neither, an empty body or a web page's
+// markup say nothing to the player, so the status is named instead.
+std::string ErrorText(int status, const std::string& responseText)
 {
     try
     {
-        return WebServicesExtensions::FromObject<ErrorResponseBody>(responseText).message;
+        if (std::string message = WebServicesExtensions::FromObject<ErrorResponseBody>(responseText).message;
+            !message.empty())
+            return message;
     }
     catch (const SerializationError&)
     {
-        return responseText;
+        if (const std::string_view text = Trim(responseText); !text.empty() && !text.starts_with('<'))
+            return responseText;
     }
+    return Localization::Get(StringName::NetworkRefused, status);
 }
 }
 
@@ -56,9 +62,9 @@ ApiProviderBase::Outcome ApiProviderBase::Expect(Event<>& success, ErrorEvent& e
     return Expect([](const std::string&) { return true; }, [&success](bool) { success.Raise(); }, error);
 }
 
-void ApiProviderBase::FireErrorEvent(const std::string& responseText, const ErrorEvent& error)
+void ApiProviderBase::FireErrorEvent(int status, const std::string& responseText, const ErrorEvent& error)
 {
-    error.Raise(ErrorText(responseText));
+    error.Raise(ErrorText(status, responseText));
 }
 
 std::string ApiProviderBase::UnreadableAnswer(const SerializationError& failure)

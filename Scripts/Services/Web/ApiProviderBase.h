@@ -52,7 +52,7 @@ protected:
     {
         const auto answered = [read, success, &error](int status, const std::string& body) {
             if (status != 200)
-                return FireErrorEvent(body, error);
+                return FireErrorEvent(status, body, error);
             std::optional<decltype(read(body))> record;
             try
             {
@@ -73,8 +73,8 @@ protected:
             read, [&success](Record record) { success.Raise(record); }, error);
     }
 
-    // Raises the error body's message, or the text as it came when it is no JSON object.
-    static void FireErrorEvent(const std::string& responseText, const ErrorEvent& error);
+    // Raises the error body's message, the text as it came when it is plain text, or else one that names the status.
+    static void FireErrorEvent(int status, const std::string& responseText, const ErrorEvent& error);
     // Logs why a body could not be read, and gives what the player is told instead.
     static std::string UnreadableAnswer(const SerializationError& failure);
 

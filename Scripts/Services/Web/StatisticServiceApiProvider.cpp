@@ -1,5 +1,6 @@
 #include "Scripts/Services/Web/StatisticServiceApiProvider.h"
 
+#include "Engine/Core/Log.h"
 #include "Scripts/Services/Web/WebServicesExtensions.h"
 
 namespace Lanternfold
@@ -16,6 +17,31 @@ struct UpdateLeaderboardRequest
     std::int64_t score = 0;
 };
 BOOST_DESCRIBE_STRUCT(UpdateLeaderboardRequest, (), (id, playerId, region, score))
+
+// One player's entry that cannot be read, say with a level beyond what the game counts, must not cost everybody else
+// the list: it is left out.
+LeaderboardDTO ReadLeaderboard(const std::string& json)
+{
+    Document document = ParseObject(json);
+    std::vector<Document> entries;
+    for (Document& field : document.Children)
+        if (field.Name == "top" && field.Kind == DocumentKind::List)
+            entries = std::exchange(field.Children, {});
+
+    LeaderboardDTO board;
+    ReadDocument(document, board);
+    for (const Document& entry : entries)
+        try
+        {
+            ReadDocument(entry, board.top.emplace_back());
+        }
+        catch (const SerializationError& failure)
+        {
+            board.top.pop_back();
+            Log::Warning("A leaderboard entry cannot be read and is left out: {0}", failure.what());
+        }
+    return board;
+}
 }
 
 void StatisticServiceApiProvider::GetLeaderboardMetrics()
@@ -29,7 +55,7 @@ void StatisticServiceApiProvider::GetLeaderboard(const std::string& playerId, co
 {
     Get(Address("/statistic/leaderboard?id={0}&top={1}&region={2}&playerId={3}&range={4}", metricId, topLimit, region,
                 playerId, range),
-        Expect(FromObject<LeaderboardDTO>, LeaderboardReceivedEvent, LeaderboardErrorEvent));
+        Expect(ReadLeaderboard, LeaderboardReceivedEvent, LeaderboardErrorEvent));
 }
 
 void StatisticServiceApiProvider::UpdateLeaderboard(const std::string& playerId, const std::string& metricId,

@@ -88,6 +88,8 @@ Routine PigBankFullDialog::Break(Ref<SimpleAnimationComponent> pig)
     pig->PlayForward();
     co_await Rests(pig);
     Profile::Data().PigBankData.Break();
+    // Like any award, it is saved as it is given: a kill must not mend the bank and take its diamonds back.
+    Profile::SaveAtEndOfFrame();
     EpisodeMapDialog::Instance->PigBankButton->Setup();
     SpawnAward(pig->Owner())->SetDiamond(Config().FreeGems);
     CloseAfter(2);

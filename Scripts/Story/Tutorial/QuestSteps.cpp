@@ -91,6 +91,8 @@ void Tutorial_18::ShowSpotlight()
     const Ref<CityQuestDialog> window = CityQuestDialog::Instance;
     const Ref<UIInventoryButton> item = window->InventoryButtons.at(MissingItem);
     KeepClear = {window->Description->Owner()};
+    for (const auto& wanted : window->InventoryButtons)
+        KeepClear.push_back(wanted->Owner());
     PointAt("t_31", Around(item->Owner()));
     Hook(item->OnTutorialClickEvent, [this, window] {
         Leave([] {});
@@ -128,6 +130,8 @@ void Tutorial_19::ShowSpotlight()
         cards.push_back(card->Owner());
         Hook(card->TutorialPlayEvent, [this] { Leave(); });
     }
+    // The page's heading says what is looked for.
+    KeepClear = {window->ItemDescription->Owner(), window->InventoryIcon->Owner(), window->Title->Owner()};
     PointAt("t_32", Around(cards), [window] { return window->SelectedLocation()->PlayButton->WorldRect(); });
 }
 

@@ -98,32 +98,47 @@ void TutorialSpotlight::Follow()
     PlaceBubble(light);
 }
 
-// Above or below the light, on the side towards the middle of the screen; beside it when there is no room there, or
-// when the bubble would cover what it should keep clear of.
+// Above or below the light on the side towards the middle of the screen, else beside it, else on its far side: the
+// first of them that stays on the screen and covers nothing it should keep clear of. When each covers something, the
+// one that covers least, the light above all.
 void TutorialSpotlight::PlaceBubble(const Rect& light)
 {
+    constexpr float LightWeight = 10;
     const Vec2 half = BubbleRT->Size() / 2.0f;
     const Vec2 limit = Screen::CanvasSize() / 2.0f - half - ScreenMargin;
-    const Vec2 side = glm::mix(Vec2(1), Vec2(-1), glm::greaterThan(light.Center(), Vec2(0)));
-    const Vec2 touching = light.Center() + side * (light.Size() / 2.0f + half);
-    const Vec2 reach = touching + side * (_Control ? BubbleGap : ScreenMargin);
-    const auto placeOn = [&](int axis) {
+    const Vec2 inward = glm::mix(Vec2(1), Vec2(-1), glm::greaterThan(light.Center(), Vec2(0)));
+    const float gap = _Control ? BubbleGap : ScreenMargin;
+    const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.0f : rect.Width() * rect.Height(); };
+
+    std::optional<std::pair<float, Vec2>> best;
+    for (const auto& [axis, toward] : {std::pair(1, 1.0f), std::pair(0, 1.0f), std::pair(1, -1.0f)})
+    {
+        const float side = inward[axis] * toward;
+        const float touching = light.Center()[axis] + side * (light.Size()[axis] / 2 + half[axis]);
         Vec2 place = light.Center();
         if (!light.IsEmpty())
-            place[axis] = reach[axis];
-        return glm::clamp(place, -limit, limit);
-    };
-    const auto isClear = [&](Vec2 place) {
-        return std::ranges::none_of(KeepClear, [&](const Node& object) {
-            return object->IsActive() && !Rect::Around(place, 2.0f * half).Intersection(object->WorldRect()).IsEmpty();
-        });
-    };
-    const bool fitsAbove = std::abs(touching.y) <= limit.y;
-    const bool fitsBeside = std::abs(reach.x) <= limit.x;
-    const int axis = fitsAbove && (isClear(placeOn(1)) || !fitsBeside || !isClear(placeOn(0))) ? 1 : 0;
-    BubbleRT->Position = placeOn(axis);
+            place[axis] = touching + side * gap;
+        // Above and below, the hand may stand beside the bubble; beside the light, it needs the gap.
+        const bool fits = std::abs(axis == 1 ? touching : place[axis]) <= limit[axis];
+        place = glm::clamp(place, -limit, limit);
+
+        const Rect bubble = Rect::Around(place, 2.0f * half);
+        float covered = LightWeight * area(bubble.Intersection(light));
+        for (const Node& object : KeepClear)
+            if (object->IsActive())
+                covered += area(bubble.Intersection(object->WorldRect()));
+        if (fits && covered == 0)
+        {
+            best = {0, place};
+            break;
+        }
+        // A place off the screen's edge is pushed back onto it, over what lies there.
+        if (!best || covered < best->first)
+            best = {covered, place};
+    }
+    BubbleRT->Position = best->second;
     // The hand comes from the middle of the screen, so that it never leaves it.
-    Hand->Scale = {-side.x, -side.y};
+    Hand->Scale = {-inward.x, -inward.y};
 }
 
 void TutorialSpotlight::OnPointerClick(const PointerEvent& pointer)

@@ -109,14 +109,60 @@ TEST(Save, AnUnreadableSaveStartsANewPlayerAndIsKept)
     }
 }
 
-TEST(Save, VersionZeroStartsANewPlayerAndAFutureVersionIsStamped)
+TEST(Save, AnUnknownVersionIsToldOfAndKeptAsItWas)
 {
-    for (const auto& [version, keepsCoins] : {std::pair{0, false}, {12, true}})
+    for (const auto& [version, keepsCoins] : {std::pair{0, false}, {-1, true}, {11, true}, {999999, true}})
     {
-        DataRun run({.Save = SaveOf("<Coins>77</Coins><Tutorial>31</Tutorial>", version)});
+        SCOPED_TRACE(version);
+        const std::string text = SaveOf("<Coins>77</Coins><Tutorial>31</Tutorial><FromLater>1</FromLater>", version);
+        DataRun run({.Save = text});
+        if (version == 0)
+            run.ExpectErrors("no format version");
+        else
+            EXPECT_TRUE(DataRun::Logged(Format("format version {0}, which this game does not know", version)));
         EXPECT_EQ(Profile::Data().VersionInt, 10);
         EXPECT_EQ(Profile::Coins() == 77 && Profile::Data().Tutorial == 31, keepsCoins);
+        Profile::Save(true);
+        EXPECT_EQ(run.SavedValue(Profile::BackupKey), text);
     }
+}
+
+// Each damage sets its own copy aside, and the last save that loaded well stands in for the one that cannot be read.
+TEST(Save, DamagesKeepTheirCopiesAndTheLastGoodSaveStandsIn)
+{
+    DataRun run;
+    Profile::Data().Coins = 77;
+    Profile::Save(true);
+    run.Kill();
+    run.FinishStartUp();
+    Profile::Save(true);
+    const std::string good = run.SavedValue(Profile::Key);
+    std::vector<std::string> damaged;
+    for (int damage = 0; damage < 4; ++damage)
+    {
+        damaged.push_back(good.substr(0, 60 + damage));
+        SettingsStore::Current().Set(Profile::Key, damaged.back());
+        SettingsStore::Current().Flush();
+        run.Kill();
+        run.FinishStartUp();
+        run.ExpectErrors("");
+        EXPECT_TRUE(DataRun::Logged("the last save that loaded well is loaded in its place"));
+        EXPECT_EQ(Profile::Coins(), 77) << damage;
+        Profile::Save(true);
+    }
+    EXPECT_EQ(run.SavedValue(Profile::BackupKey), damaged[3]);
+    EXPECT_EQ(run.SavedValue(Profile::BackupKey + std::string(".2")), damaged[2]);
+    EXPECT_EQ(run.SavedValue(Profile::BackupKey + std::string(".3")), damaged[1]);
+    EXPECT_FALSE(SettingsStore::Current().Has(Profile::BackupKey + std::string(".4")));
+
+    // A new game by the player's wish is not undone by a damage after it.
+    Profile::Reset();
+    SettingsStore::Current().Set(Profile::Key, "<");
+    SettingsStore::Current().Flush();
+    run.Kill();
+    run.FinishStartUp();
+    run.ExpectErrors("FIX Profile");
+    EXPECT_EQ(Profile::Coins(), DataBase::MetagameConfig().DefaultCoins);
 }
 
 TEST(Save, ABadFieldCostsOnlyThatField)

@@ -83,6 +83,16 @@ TEST_F(Puzzles, NoCrateIsDraggedThroughAnotherAndTheKnobPutsAllBack)
         EXPECT_EQ(crate->Owner()->LocalPosition(), board->CenterOf(crate->Initial, crate->Size()));
 }
 
+TEST_F(Puzzles, TheOpenTrapdoorShowsForTwoAndAHalfSecondsBeforeTheFrameTakesOver)
+{
+    Game.OpenEpisode("4");
+    while (!UIManager::Blocked() && MinigamePlayer::Act(Game))
+        ;
+    // The player acts in quarter seconds, so the win began at most that long ago.
+    EXPECT_FALSE(Game.WaitUntil([this] { return Game.IsWon(); }, 2.25));
+    EXPECT_TRUE(Game.WaitUntil([this] { return Game.IsWon(); }, 0.3));
+}
+
 TEST_F(Puzzles, TheLockTurnsAsFarAsThePickAllowsAndSpringsBack)
 {
     Game.OpenEventStep(0, 0);

@@ -188,8 +188,12 @@ TEST(Result, BooksEverythingOnceWheneverItIsSkipped)
         ASSERT_EQ(total / 1000, 28);
 
         game.Wait(watched);
-        if (!ResultDialog::Instance->OkButton->IsActive())
-            game.Choose(ResultDialog::Instance, "Skip");
+        // The skip shows as a button where the OK will come.
+        const bool counting = !ResultDialog::Instance->OkButton->IsActive();
+        EXPECT_EQ(ResultDialog::Instance->SkipHint->IsActive(), counting);
+        if (counting)
+            game.Choose(ResultDialog::Instance, "SkipHint");
+        EXPECT_FALSE(ResultDialog::Instance->SkipHint->IsActive());
         EXPECT_EQ(ResultDialog::Instance->ProgressCaption->Text(), "100.00%");
         EXPECT_EQ(ResultDialog::Instance->CoinsBonusCaption->Text(), " -3<sprite=3>");
         const LocationData& location = *Profile::Location();

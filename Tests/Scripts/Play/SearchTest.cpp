@@ -1,4 +1,5 @@
 #include "Engine/Core/Strings.h"
+#include "Engine/Input/Input.h"
 #include "PlayRun.h"
 #include "Scripts/App/Containers/BitArray.h"
 #include "Scripts/App/Containers/Lookup.h"
@@ -6,8 +7,10 @@
 #include "Scripts/Data/Config/LocationConfig.h"
 #include "Scripts/Data/Config/LocationGameConfig.h"
 #include "Scripts/Data/Profile/Profile.h"
+#include "Scripts/Play/Hud/GameHogLayout.h"
 #include "Scripts/Play/LocationAPI.h"
 #include "Scripts/Play/Modes/GameCardsDialog.h"
+#include "Scripts/Play/Modes/GameDifferencesDialog.h"
 #include "Scripts/Play/Modes/GameHogDialog.h"
 #include "Scripts/Play/Modes/GameMozaicDialog.h"
 #include "Scripts/Play/Picture/HogGroup.h"
@@ -276,6 +279,52 @@ TEST(Search, InTheDarkOnlyATapInsideTheLightCounts)
     EXPECT_EQ(game.Play()->Score(), 1500);
 }
 
+// A finger's first tap in the dark only brings the light; the mouse has brought it already.
+TEST(Search, AMouseCarriesTheLightSoAClickOnWhatIsLitCountsAtOnce)
+{
+    PlayRun game;
+    game.Select(Mode::Words).TypeConfig.Flashlight = true;
+    game.OpenAndStart();
+    const Ref<HogFlashlight> light = GameHogDialog::Instance->Layout->Controller->Flashlight;
+    const auto dark = [&] {
+        for (const ScreenTarget& target : GameProbe::Targets())
+            if (!light->InRadius(Harness::FromScreen(target.Point), 1))
+                return target.Point;
+        ADD_FAILURE() << "Every item is lit.";
+        return Vec2(0);
+    };
+
+    const int finger = 1;
+    game.Press(finger, dark());
+    game.Release(finger);
+    EXPECT_EQ(game.Play()->Score(), 0);
+
+    const Vec2 target = dark();
+    game.Move(Input::MouseId, target + Vec2(0, 200));
+    game.Move(Input::MouseId, target);
+    const Vec2 pointed = LocationAPI::Instance->CameraWorld->ScreenToWorld(Harness::FromScreen(target));
+    EXPECT_NEAR(glm::distance(light->Center(), pointed + light->Offset), 0, 0.01);
+    game.Tap(target);
+    EXPECT_EQ(game.Play()->Score(), 1500);
+}
+
+TEST(Search, WhileTheSidePanelSlidesAwayThePictureKeepsUpWithIt)
+{
+    PlayRun game(2520, 1080);
+    game.Select(Mode::Words);
+    game.OpenAndStart();
+    ASSERT_TRUE(game.Win());
+    const Ref<Camera> camera = LocationAPI::Instance->CameraWorld;
+    const Node cover = GameHogDialog::Instance->Layout->Owner()->Find("Cover");
+    for (int frame = 0; frame < 150; ++frame)
+    {
+        const float pictureEnd = camera->Viewport.Max.x * 2520;
+        ASSERT_LE(Harness::WindowPoint(cover->WorldRect().Min).x, pictureEnd + 1) << frame;
+        game.Step();
+    }
+    EXPECT_EQ(camera->Viewport.Max.x, 1);
+}
+
 TEST(Search, ADifferenceIsOnlyInThePictureThatShowsIt)
 {
     PlayRun game;
@@ -283,6 +332,12 @@ TEST(Search, ADifferenceIsOnlyInThePictureThatShowsIt)
     game.OpenAndStart();
     for (const std::string& id : Listed())
         EXPECT_NE(IsShown(HogScene::Instance->World, id), IsShown(HogScene::Instance->World2, id));
+    // Arrows at both edges of both pictures say that there is more to either side.
+    const Ref<GameDifferencesDialog> dialog = GameDifferencesDialog::Instance;
+    const auto shown = [](const std::vector<Node>& arrows) {
+        return std::ranges::count_if(arrows, [](const Node& arrow) { return arrow->IsActive(); });
+    };
+    EXPECT_EQ(std::pair(shown(dialog->MoreToTheLeft), shown(dialog->MoreToTheRight)), std::pair(2l, 2l));
 
     game.Drag({900, 300}, {800, 300});
     EXPECT_GT(LocationAPI::Instance->CameraWorld->Owner()->Position.x, 200);
@@ -293,6 +348,9 @@ TEST(Search, ADifferenceIsOnlyInThePictureThatShowsIt)
     EXPECT_EQ(game.Play()->MissclickCount(), 1);
     game.Tap(point);
     EXPECT_EQ(game.Play()->Score(), 1500);
+
+    game.Drag({1200, 300}, {100, 300});
+    EXPECT_EQ(std::pair(shown(dialog->MoreToTheLeft), shown(dialog->MoreToTheRight)), std::pair(2l, 0l));
 }
 
 TEST(Search, AWrongHalfDropsTheChosenOneAndAWonStageCarriesTheClockOn)

@@ -2,6 +2,10 @@
 #include "Scripts/App/Globals.h"
 #include "Scripts/App/SceneName.h"
 #include "Scripts/Data/Config/DataBase.h"
+#include "Scripts/Play/GameDialog.h"
+#include "Scripts/Play/LocationAPI.h"
+#include "Scripts/Play/Windows/StartDialog.h"
+#include "Scripts/Shop/DailyChallenge/DailyChallengeData.h"
 #include "Scripts/Shop/DailyGift/DailyGiftDialog.h"
 #include "Scripts/Shop/DailyGift/DailyGiftMissDialog.h"
 #include "Scripts/Shop/Lootbox/LootboxPanel.h"
@@ -14,6 +18,7 @@
 #include "Scripts/UI/Localization/Localization.h"
 #include "Scripts/UI/TopBar/TopDialog.h"
 #include "Scripts/UI/UIOptions.h"
+#include "Tests/Support/Players/AutoPlayer.h"
 #include "Tests/Support/Players/LobbyPlayer.h"
 #include "Tests/Support/Players/MinigamePlayer.h"
 #include "Tests/Support/StoreRun.h"
@@ -320,6 +325,33 @@ TEST(Event, EndingDuringTheTapsFadeBringsTheMapBack)
     game.Wait(3);
     EXPECT_TRUE(game.FindControl("Gift"));
     EXPECT_FALSE(game.FindControl("Event"));
+}
+
+// However long the player waits on a stage's Ready card, or leaves the game, the next stage's clock starts where the
+// last one stopped.
+TEST(Challenge, AStageStartsWithTheTimeTheLastOneEndedOn)
+{
+    StoreRun game;
+    game.OpenMap();
+    game.Click("Challenge");
+    game.Click("PlayEnergy");
+    const auto ready = [&] {
+        return game.WaitUntil(
+            [&] { return StartDialog::Instance && StartDialog::Instance->IsVisible() && !game.IsBlocked(); });
+    };
+    ASSERT_TRUE(ready());
+    game.TapControl("StartDialog/Start");
+    ASSERT_EQ(AutoPlayer(game).PlayUntil([] { return DailyChallengeData::Stage == 1; }), std::nullopt);
+    const float left = DailyChallengeData::RemainingTime;
+    EXPECT_LT(left, 360);
+
+    ASSERT_TRUE(ready());
+    game.Wait(15);
+    game.Away(20);
+    EXPECT_TRUE(game.TapControl("StartDialog/Start"));
+    // The card's way out is the only time that runs before the first move.
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.IsBlocked(); }));
+    EXPECT_NEAR(LocationAPI::Instance->GameDialog->TimeLeft(), left, 0.7f);
 }
 }
 }

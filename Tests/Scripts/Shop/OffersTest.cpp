@@ -146,6 +146,12 @@ TEST_F(Offers, BreakingThePigBankIsConfirmedOnlyWhileItCouldBeBought)
         EXPECT_EQ(Profile::Diamonds(), 10);
         EXPECT_FALSE(Game.FindControl("PigBank"));
         EXPECT_FALSE(PigBankFullDialog::Instance->IsVisible() || UIManager::Blocked());
+
+        Game.Kill();
+        Game.Launch();
+        ASSERT_TRUE(Game.WaitUntil(Profile::Exists));
+        EXPECT_EQ(Profile::Data().PigBankData.State, PigBankState::Broken);
+        EXPECT_EQ(Profile::Diamonds(), 10);
     }
 }
 

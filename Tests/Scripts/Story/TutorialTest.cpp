@@ -1,4 +1,5 @@
 #include "Scripts/Features/CityQuests/CityQuestDialog.h"
+#include "Scripts/Features/CityQuests/UIInventoryButton.h"
 #include "Scripts/Shop/DailyChallenge/DailyChallengeDialog.h"
 #include "Scripts/Shop/DailyChallenge/UIDailyChallengeButton.h"
 #include "Scripts/Story/Conversation/MessageDialog.h"
@@ -77,8 +78,6 @@ TEST(DailyChallengeSteps, TheButtonsStepLightsItAndEndsAsItOpensTheChallenge)
         EXPECT_EQ(RunningStep(), "") << width;
         EXPECT_FALSE(step->Owner()->IsActive()) << width;
         EXPECT_TRUE(DailyChallengeDialog::Instance->IsVisible()) << width;
-        // No leaderboard service runs here.
-        run.ExpectErrors("WebLeaderboardManager");
         EXPECT_EQ(Profile::Data().Tutorial, int(TutorialName::Share)) << width;
     }
 }
@@ -133,6 +132,40 @@ TEST(QuestSteps, TheItemInHandLeadsStraightToTheFinishButton)
         run.Tap(reachable.front().TapPoint);
         run.Settle();
         EXPECT_EQ(Profile::Data().Tutorial, int(TutorialName::CityQuestComplete));
+    }
+}
+
+// The bubble leaves in view what the case is and what it wants: its story and all four things, then the title of the
+// places where the missing one may be.
+TEST(QuestSteps, TheBubbleLeavesTheCaseAndWhatItWantsInView)
+{
+    const auto expectClear = [](const std::vector<Node>& shown, int width) {
+        const auto step = dynamic_cast<TutorialSpotlight*>(TutorialDialog::Instance->RunningStep().Get());
+        ASSERT_TRUE(step);
+        const Rect bubble = step->BubbleRT->WorldRect();
+        for (const Node& object : shown)
+            EXPECT_TRUE(bubble.Intersection(object->WorldRect()).IsEmpty()) << object->Name << " at " << width;
+    };
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768)})
+    {
+        ShellRun run({.Width = width, .Height = height});
+        run.OpenMap(1, [] {
+            Profile::Data().Tutorial = int(TutorialName::IntroCityQuest);
+            Profile::CityQuestsData().GenerateTutorialQuest();
+            Profile::Data().Tutorial = int(TutorialName::CityQuestButton);
+        });
+        run.Settle();
+        const Ref<CityQuestDialog> window = CityQuestDialog::Instance;
+        std::vector<Node> shown = {window->Description->Owner()};
+        for (const auto& wanted : window->InventoryButtons)
+            shown.push_back(wanted->Owner());
+        expectClear(shown, width);
+
+        const std::vector<ScreenControl> missing = run.Controls();
+        ASSERT_EQ(missing.size(), 1u);
+        run.Tap(missing.front().TapPoint);
+        run.Wait(3);
+        expectClear({window->Title->Owner(), window->ItemDescription->Owner()}, width);
     }
 }
 

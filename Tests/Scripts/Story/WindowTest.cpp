@@ -131,14 +131,22 @@ TEST_F(StoryWindows, OnlyTheStorysOwnTaskReportsToIt)
     EXPECT_EQ(Game.Record(), 16);
 }
 
-TEST_F(StoryWindows, ALetterTakesATapForEachRemark)
+TEST_F(StoryWindows, ALetterIsReadWholeThenCloseUpAndTakesATapForEachRemark)
 {
     Game.StartAt(1, 25);
-    Game.Wait(2); // the magnifier holds the first remark a moment
-    for (const char* remark : {"Popup_Episode_1_Letter_2", "Popup_Episode_1_Letter_3"})
+    const std::string letter = EpisodeLocalization::GetPopup("Popup_Episode_1_Letter_1");
+    // The sheet with nothing said, the type under a glass with the first remark, and the sheet again with the last.
+    const std::vector<std::pair<bool, std::string>> frames = {
+        {true, ""}, {false, "Popup_Episode_1_Letter_2"}, {true, "Popup_Episode_1_Letter_3"}};
+    for (const auto& [printed, remark] : frames)
     {
-        EXPECT_TRUE(Game.Shows(EpisodeLocalization::GetPopup("Popup_Episode_1_Letter_1")));
-        EXPECT_TRUE(Game.Shows(EpisodeLocalization::GetPopup(remark)));
+        Game.Wait(1);
+        EXPECT_EQ(Game.Shows(letter), printed) << remark;
+        EXPECT_EQ(PopupSimpleDialog::Instance->CaptionPanel->IsActive(), !remark.empty()) << remark;
+        if (!remark.empty())
+        {
+            EXPECT_TRUE(Game.Shows(EpisodeLocalization::GetPopup(remark)));
+        }
         Tap("PopupSimpleDialog/Next");
     }
     EXPECT_EQ(Game.Record(), 26);
@@ -148,10 +156,13 @@ TEST_F(StoryWindows, ALetterTakesATapForEachRemark)
 TEST_F(StoryWindows, AnAnimatedObjectPlaysOverItsFrameAndHoldsTapsMeanwhile)
 {
     Game.StartAt(1, 25);
-    // The second frame has no object: its time alone holds nothing back.
-    FindBy(EpisodeScriptConfig::Instance->Popups, &PopupConfig::Name, "Popup_Episode_1_Letter")
-        ->FrameList[1]
-        .AnimatedTime = 3;
+    // A reading glass over the first frame; the second has no object, and its time alone holds nothing back.
+    auto& frames =
+        FindBy(EpisodeScriptConfig::Instance->Popups, &PopupConfig::Name, "Popup_Episode_1_Letter")->FrameList;
+    frames[0].ID = "Popup_Episode_1_Letter_2";
+    frames[0].AnimatedPrefab = "Magnifier";
+    frames[0].AnimatedTime = 1.6f;
+    frames[1].AnimatedTime = 3;
     Game.Step();
     const auto window = PopupSimpleDialog::Instance;
     const auto glass = window->Owner()->Find("Magnifier")->Get<Animation>();
@@ -160,15 +171,16 @@ TEST_F(StoryWindows, AnAnimatedObjectPlaysOverItsFrameAndHoldsTapsMeanwhile)
     EXPECT_TRUE(glass->IsPlaying());
 
     Tap("PopupSimpleDialog/Next", 0.6);
-    EXPECT_TRUE(Game.Shows(EpisodeLocalization::GetPopup("Popup_Episode_1_Letter_2")));
+    EXPECT_TRUE(glass) << "the tap came while the glass was still moving";
     Game.Wait(5.2);
     EXPECT_FALSE(window->NextCaption->IsActive()) << "the hint waits for the object's time first";
     Game.Wait(0.4);
     EXPECT_TRUE(window->NextCaption->IsActive());
 
     Tap("PopupSimpleDialog/Next", 0);
-    EXPECT_TRUE(Game.Shows(EpisodeLocalization::GetPopup("Popup_Episode_1_Letter_3")));
     EXPECT_FALSE(window->Owner()->Find("Magnifier"));
+    Tap("PopupSimpleDialog/Next", 0);
+    EXPECT_TRUE(Game.Shows(EpisodeLocalization::GetPopup("Popup_Episode_1_Letter_3")));
     Tap("PopupSimpleDialog/Next");
     EXPECT_EQ(Game.Record(), 26);
 }

@@ -28,8 +28,12 @@ TEST(Settings, EveryLanguageCanBeChosenAndFitsTheWindow)
     for (int language = 7; language >= 0; --language)
     {
         OpenSettings(game);
+        const Rect window = OptionsDialog::Instance->Owner()->Find("Frame")->WorldRect();
         for (const ScreenText& text : game.Texts())
+        {
             EXPECT_FALSE(text.Clipped) << text.Text;
+            EXPECT_TRUE(window.Contains(Screen::ToCanvas(Harness::FromScreen(text.Area.Center())))) << text.Text;
+        }
         const int before = Profile::LanguageIndex();
         ASSERT_TRUE(game.TapControl("Row/Left"));
         EXPECT_EQ(Profile::LanguageIndex(), before);
