@@ -10,6 +10,8 @@ from workshop.materials import CLOTH, GLASS, PLASTER, ROPE
 from workshop.placing import CLONES, Placer, _triangles_meet_box, cut_fault
 from workshop.scene import Scene
 from workshop.shapes import box, card, rod
+from props.furniture import door
+from props.nature import rain
 from props.shells import Room
 
 
@@ -92,6 +94,35 @@ class Workshop(unittest.TestCase):
                 fault = placer.wall_fault(size / 0.5, placer._against(normal) * 0.5, point + normal * 0.004)
                 self.assertEqual(fault is None, fits, (x, z, fault))
 
+    def test_nothing_hangs_on_a_door(self):
+        with self.assertRaisesRegex(ValueError, 'a door is no wall'):
+            stage({}, build=lambda scene: scene.put(door(), 0, 0.5, role='wall'))
+
+        def doorway(scene):
+            scene.put(box(3, 0.1, 2.4, PLASTER), 0, 0.55, role='wall')
+            scene.put(door(), 0, 0.5)
+
+        placer = Placer(stage({}, build=doorway)[0])
+        x, _, z = placer.points.T
+        self.assertTrue(placer.wall[abs(x) > 0.6].any(), 'the wall beside it holds things')
+        self.assertFalse(placer.wall[(abs(x) < 0.4) & (z > 0.2) & (z < 1.9)].any(), 'the door holds none')
+        for _ in range(8):
+            placer.place(catalogue.thing('kite'), 'kite')
+        hung = [item for item in placer.items if abs(item.basis[2, 2]) < 0.5 * np.linalg.norm(item.basis[:, 2])]
+        self.assertTrue(hung)
+        for item in hung:
+            self.assertGreater(abs(item.corners[:, 0]).min(), 0.5, 'hung beside the door, clear of its frame')
+
+    def test_rain_falls_only_where_nothing_roofs_it(self):
+        scene = Scene('yard')
+        scene.put(box(2, 2, 0.1, PLASTER), 0, 0, z=2.5)
+        scene.put(rain(6, 2, 3, 400), 0, 0, role='soft')
+        (drops,) = [piece.shape for piece in scene.pieces if 'rain' in piece.shape.names]
+        tops = np.array([part.points[part.points[:, 2].argmax()] for part in drops.parts])
+        self.assertGreater(len(tops), 250, 'in the open it still rains')
+        self.assertFalse(((abs(tops[:, 0]) < 0.98) & (abs(tops[:, 1]) < 0.98) & (tops[:, 2] < 2.5)).any(), 'none under the roof')
+        self.assertTrue(((abs(tops[:, 0]) < 0.9) & (tops[:, 2] > 2.7)).any(), 'but some on it')
+
     def test_nothing_stands_on_a_windows_glazing_bars(self):
         scene = stage({}, build=lambda scene: Room(scene, 4, 4, 2.6, PLASTER, PLASTER).window('back', 0, 1.2, 0.8))[0]
         # Straight down through the upper pane onto the bar below it, and through the lower pane onto the sill
@@ -154,6 +185,30 @@ class Workshop(unittest.TestCase):
         self.assertGreater(board.origin[2], kite.corners[:, 2].max(), 'above the kite')
         self.assertTrue(any(p.role == 'soft' for p in hooks), 'a cord down to it')
         np.testing.assert_allclose(board.origin[0], kite.origin[0], atol=0.1)
+
+    def test_a_hung_things_own_cord_leaves_its_image_whole(self):
+        placer = Placer(stage({}, build=window_wall)[0])
+        for _ in range(6):
+            placer.place(catalogue.thing('coat_hanger'), 'coat_hanger', 400)
+        placer.measure()
+        hung = [item for item in placer.items if item.hooked]
+        self.assertTrue(hung, 'some hang on the wall')
+        self.assertEqual([item.cut for item in hung], [None] * len(hung))
+
+    def test_the_first_of_a_pair_that_lost_its_twin_stays_on_its_hook(self):
+        scene, hanger = stage({}, build=window_wall)[0], catalogue.thing('coat_hanger')
+        placer = Placer(scene)
+        for _ in range(4):  # the floor first, so that the pairs go on the wall
+            placer.place(hanger, 'coat_hanger', 400)
+        place, before, placed = placer.place, len(scene.pieces), len(placer.items)
+        placer.place = lambda thing, name, *args, **kwargs: not name.endswith('_b') and place(thing, name, *args, **kwargs)
+        for _ in range(6):
+            placer._try(hanger, True, 400, set())
+        self.assertEqual(len(placer.items), placed)
+        added = scene.pieces[before:]
+        boards = [p for p in added if 'hook' in p.shape.names and p.shape.size[0] > 0.05]
+        self.assertTrue(boards, 'some were hung')
+        self.assertEqual(len([p for p in added if p.role == 'solid']), len(boards), 'no hook hangs empty')
 
     def test_a_seat_holds_only_what_belongs_on_one(self):
         def bed(scene):

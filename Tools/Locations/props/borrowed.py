@@ -107,8 +107,8 @@ briefcase handbag suitcase luggage satchel veterinary_case black_suitcase first_
 sunglasses glasses driving_glasses
 football basketball balls
 camera security_camera
-wristwatch pocket_watch compass watch_movement
-alarm_clock wall_clock grandfather_clock
+wristwatch pocket_watch compass watch_movement stopwatch
+alarm_clock wall_clock grandfather_clock carriage_clock
 key keys car_key master_keys room_key
 bottles wine_bottle whiskey vial perfume
 books red_book green_book ledgers catalog hymn_book notebook
@@ -116,11 +116,11 @@ volumes ledgers
 envelope black_envelope post
 newspaper magazine newsprint
 photograph framed_photograph snapshots
-painting portrait angel_painting ferry_painting
+painting portrait angel_painting ferry_painting icon_panel
 map mine_plan wall_map
 candle candles candelabra votive_candles
-lantern storm_lantern
-hammer gavel
+lantern storm_lantern grave_lantern oil_lamp
+hammer gavel mallet
 knife dagger letter_opener palette_knife pocket_knife
 scales kitchen_scales
 shovel trowel dustpan hand_fork sand_spade
@@ -138,6 +138,12 @@ basket shopping-basket
 bucket buckets ice_bucket
 rope rope_coil
 chain chains
+playing_cards tarot_cards
+rubber_stamp wax_seal
+tyre_iron crowbar
+receipt invoice parking_ticket
+conductor_baton magic_wand
+pencil marker pencil_cup brush_jar
 chain padlock
 valve ship_wheel gear steering_wheel
 fish fishes

@@ -569,3 +569,100 @@ def charcoal_box():
         + sticks
         + box(12, 8, 0.4, CARDBOARD('#2a4c6c'), 0.1).rot(x=-120).at(0, 4.2, 1.4)
     )
+
+
+# The restorer's bench: what mends a frame and a canvas.
+
+
+@findable('painter', 0.16)
+def pigment_jars():
+    def jar(powder, height):
+        return (
+            lathe([(0, 0), (2.4, 0), (2.5, height), (1.9, height + 0.6), (1.9, height + 1.2)], GLASS('#eef2ee', clear=0.85), 24)
+            + lathe([(0, 0.2), (2.3, 0.2), (2.35, height * 0.7), (0, height * 0.78)], PAINT(powder, rough=0.95), 20, True)
+            + cyl(2.1, 1.2, WOOD('#b08858', rough=0.9)).at(z=height + 0.9)
+        )
+
+    return jar('#1c3c9c', 6).at(-4.8) + jar('#c8401c', 7.2) + jar('#d8a418', 5.4).at(4.8) + jar('#2c6c3c', 4.6).at(-2.4, 4.2)
+
+
+@findable('painter antique', 0.14, 'lie')
+def gold_leaf():
+    gold = GOLD('#f0c458', rough=0.3)
+    pages = join(box(12, 12, 0.18, PAPER(('#e8d8b8', '#c84c3c')[i % 2])).turn(i * 2.5 - 5).at(z=i * 0.2) for i in range(6))
+    sheet_ = sheet(lambda u, v: ((u - 0.5) * 10, (v - 0.5) * 10, 0.25 * np.sin(u * 9) * v), gold, 10, 10)
+    return pages + sheet_.turn(12).at(3, 2, 1.35) + box(12.4, 12.4, 0.3, PAPER('#3c2a1c')).at(0, 0, -0.3)
+
+
+@findable('painter', 0.6, 'lie')
+def mahl_stick():
+    wood = PINE('#c09868', rough=0.45)
+    return (
+        rod((0, -34, 0.7), (0, 32, 0.7), 0.6, wood)
+        + ball(1.8, CLOTH('#d8ccb0'), 14).at(0, 33.2, 1.8)
+        + cyl(0.8, 2, BRASS).rot(x=-90).at(0, -34, 0.8)
+    )
+
+
+# The carpenter's bench.
+
+
+@findable('tool painter', 0.24, 'lie')
+def chisel():
+    return (
+        lathe([(0, 0), (1.3, 0), (1.6, 3), (1.4, 9), (1.1, 10), (0.9, 10.6), (0, 10.6)], WOOD('#a0643a', rough=0.35), 16, True)
+        .rot(x=90)
+        .at(0, 11, 1.6)
+        + cyl(1, 1, BRASS).rot(x=90).at(0, 11.6, 1.6)
+        + box(1.4, 11, 0.5, STEEL('#9ea2a6', rough=0.3)).at(0, 5.2, 1.3)
+        + slab([(-0.7, 0), (0.7, 0), (0.7, 1.2), (-0.7, 0.4)], 0.5, STEEL('#d8dcdc', rough=0.15)).at(0, -0.8, 1.3)
+    )
+
+
+@findable('tool', 0.26)
+def wood_plane():
+    beech = WOOD('#b88a58', rough=0.4)
+    return (
+        box(6, 24, 5, beech, 0.5)
+        + box(4.8, 1.2, 7, STEEL('#a4a8ac')).rot(x=-45).at(0, -1, 5)
+        + box(5, 3, 2.6, beech, 0.6).rot(x=-45).at(0, 1, 5.4)
+        + lathe([(0, 0), (2.4, 0), (2.6, 2), (0, 3.4)], beech, 18, True).scale(1, 1.3, 1).at(0, -9, 5)
+        + tube([(0, 4, 5), (0, 6, 10), (0, 9, 11), (0, 11, 7), (0, 10, 5)], 1.2, beech)
+    ).turn(90)
+
+
+@findable('tool painter', 0.16)
+def c_clamp():
+    iron = PAINT('#b42c20', rough=0.4)
+    frame = tube([(6, 0, 1), (0, 0, 1), (-1.4, 0, 3), (-1.4, 0, 11), (0, 0, 13), (6, 0, 13)], 1.2, iron, smooth=False)
+    return (
+        frame
+        + box(3, 2.6, 1.4, iron).at(5.4, 0, 12.3)
+        + rod((5.4, 0, -2.4), (5.4, 0, 9), 0.55, STEEL('#b8bcc0'))
+        + cyl(1.6, 0.6, STEEL('#b8bcc0')).at(5.4, 0, 9)
+        + rod((3, 0, -2.4), (7.8, 0, -2.4), 0.45, STEEL('#b8bcc0'))
+        + box(3, 2.6, 0.4, iron).at(5.4, 0, 0.4)
+    ).grounded()
+
+
+@findable('tool', 0.5, 'lie')
+def spirit_level():
+    body = box(4, 50, 2.6, PAINT('#e0b01c', rough=0.35), 0.3)
+    vial = cyl(0.5, 3, GLASS('#9ce05c', clear=0.5)).rot(y=90).at(-1.5, 0, 1.3)
+    return (
+        body
+        + box(3, 6, 0.2, BLACK).at(0, 0, 2.6)
+        + vial.at(1.5, 0, 1.35)
+        + box(2.4, 0.12, 0.22, BLACK).row(2, y=1.6).at(0, 0, 2.65)
+        + box(4.2, 2, 2.8, PLASTIC('#2a2a2c'), 0.2).row(2, y=48).at(0, 0, -0.1)
+    )
+
+
+@findable('tool painter', 0.3, 'hang')
+def mallet():
+    beech = WOOD('#c09060', rough=0.45)
+    return (
+        box(11, 6, 6, beech, 0.8).at(0, 10, 0)
+        + box(11.1, 0.6, 6.1, WOOD('#8c6038')).at(0, 7.6, 0)
+        + box(2.2, 18, 1.8, beech, 0.6).at(0, -1, 2.1)
+    )

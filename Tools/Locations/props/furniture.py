@@ -136,7 +136,9 @@ def lockers(count, material=rusty('#4c6850'), height=1.85):
         box(count * 0.39, 0.45, height, material)
         + box(count * 0.385, 0.004, height - 0.11, BLACK).at(0, -0.225, 0.085)
         + door.row(count, 0.385).at(y=-0.225)
-    )
+    ).named(
+        'door'
+    )  # a row of doors: nothing hangs on them
 
 
 def crate(width=0.6, depth=0.45, height=0.4, material=PINE('#94744a'), heap=None):
@@ -348,7 +350,7 @@ def door(material=WALNUT, width=0.9, height=2.05, frame=None, pane=None):
         + ball(0.03, BRASS).at(width * 0.42, -0.08, 1)
         + box(0.1, 0.09, height, frame or material).row(2, width + 0.1).at(y=-0.03)
         + box(width + 0.26, 0.11, 0.12, frame or material).at(0, -0.03, height)
-    )
+    ).named('door')
 
 
 def window_frame(width, height, material=WHITE, columns=2, rows=3, sill=0.2, bars=True):

@@ -154,4 +154,4 @@ def rain(width, depth, height, drops=700):
     return join(
         rod(p, p + (0.03, 0, 0.26), 0.0018, streak, 3)
         for p in rng.uniform((-width / 2, -depth / 2, 0), (width / 2, depth / 2, height), (drops, 3))
-    )
+    ).named('rain')

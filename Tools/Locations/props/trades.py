@@ -1279,3 +1279,394 @@ def display_bust():
         + pearls.at(0, 0, 0)
         + ball(1, GLASS('#c41c3c', clear=0.5)).at(0, -2.6, 9.3)
     )
+
+
+# The vestry and the crypt: what the sexton and the priest keep to hand.
+
+
+@findable('church', 0.3, 'lie')
+def aspergillum():
+    silver = SILVER('#d4d0c4', rough=0.25)
+    holes = join(ball(0.32, BLACK, 6).at(2.1 * math.cos(a), 0, 2.1 * math.sin(a)) for a in np.radians(range(20, 360, 40)))
+    head = (ball(2.2, silver, 18) + holes).at(0, 13.4)
+    return (
+        head.at(z=2.2)
+        + lathe([(0, 0), (0.9, 0), (1.2, 1.2), (0.8, 2.4), (0, 2.6)], silver, 16).rot(x=-90).at(0, 9.4, 2.2)
+        + rod((0, -12, 2.2), (0, 9.6, 2.2), 0.75, silver)
+        + rod((0, -12.6, 2.2), (0, -12, 2.2), 1.2, silver)
+        + ring(1.1, 0.3, silver).rot(x=90).at(0, -13.8, 2.2)
+    )
+
+
+@findable('church', 0.18)
+def cruets():
+    def cruet(wine):
+        body = lathe(
+            [(0, 0), (2.2, 0), (2.6, 2), (2.4, 5.6), (1.1, 7.6), (1, 9.4), (1.5, 10)], GLASS('#e8ecec', clear=0.8), 24, True
+        )
+        fill = lathe([(0, 0.2), (2, 0.2), (2.3, 2), (2.2, 4.4), (0, 4.4)], GLASS('#7a1424' if wine else '#c8dce0', clear=0.4), 20)
+        return (
+            body
+            + fill
+            + ball(0.9, GLASS('#e8ecec', clear=0.6)).at(z=10.6)
+            + tube([(2.3, 0, 6.4), (3.8, 0, 5.6), (3.6, 0, 2.6), (2.5, 0, 1.6)], 0.3, GLASS('#e8ecec', clear=0.7))
+        )
+
+    tray = lathe([(0, 0), (8, 0), (8.6, 0.9), (8.2, 1), (7.6, 0.5), (0, 0.5)], SILVER('#cfcab8', rough=0.2), 36)
+    return tray.scale(1, 0.62, 1) + cruet(True).at(-3.4, 0, 0.5) + cruet(False).turn(180).at(3.4, 0, 0.5)
+
+
+@findable('church antique', 0.26, 'lean')
+def icon_panel():
+    arch = [(-8, -11), (8, -11), (8, 5)] + [(8 * math.cos(a), 5 + 6 * math.sin(a)) for a in np.radians(range(15, 180, 15))]
+    inner = [(x * 0.82, y * 0.86 + 0.2) for x, y in arch]
+    robe = symmetric([(0, -9), (4.4, -9), (3.6, -2), (2.2, 1.8), (1.2, 2.4), (0, 2.5)])
+    return (
+        slab(arch, 1.2, WALNUT('#4a2c18', rough=0.4), round=0.3)
+        + slab(inner, 0.3, GOLD('#d8aa48', rough=0.3)).at(z=1.2)
+        + slab(robe, 0.2, PAINT('#6c1c24', rough=0.5)).at(z=1.5)
+        + slab(symmetric([(0, -9), (2, -9), (1.6, -2), (0, 0.4)]), 0.2, PAINT('#1c3058', rough=0.5)).at(0, 0, 1.6)
+        + cyl(2.6, 0.15, GOLD('#f0c860', rough=0.15), sides=28).at(0, 4.6, 1.5)
+        + cyl(1.5, 0.3, PAINT('#c89c78', rough=0.6), sides=20).at(0, 4.4, 1.65)
+    )
+
+
+@findable('church occult', 0.3)
+def grave_lantern():
+    iron = IRON('#2e2c2a', rough=0.5)
+    cage = box(0.5, 0.5, 9, iron).at(3, 3).around(4) + box(7, 7, 0.6, iron).at(z=9) + box(7.4, 7.4, 1.2, iron)
+    return (
+        cage.at(z=0)
+        + box(6.4, 6.4, 8, GLASS('#e8dcb8', clear=0.6)).at(z=1)
+        + cyl(1.1, 3.6, CHINA('#f0e8d4')).at(z=1.2)
+        + flame(1.6).at(z=4.8)
+        + lathe([(5, 0), (0.6, 4.6), (0, 4.8)], iron, 4).turn(45).at(z=9.6)
+        + ring(1.4, 0.35, iron).upright().at(z=15.4)
+    )
+
+
+@findable('occult', 0.18, 'lie')
+def tarot_cards():
+    backs = picture('label:#24184a:#d8b860')
+    card_ = box(6, 10, 0.12, PAPER('#efe6cc')) + card(5.2, 9.2, backs).at(z=0.13)
+    fan = join(card_.at(0, 5).turn(a).at(0, -5, i * 0.14) for i, a in enumerate(range(-36, 37, 12)))
+    face = card(5.2, 9.2, picture('label:#8c2c1c:#f0e4c4')).turn(180)
+    return fan + (box(6, 10, 0.12, PAPER('#efe6cc')) + face.at(z=0.13)).turn(-8).at(-2, -11, 0)
+
+
+@findable('antique occult', 0.32)
+def oil_lamp():
+    brass = BRASS('#c09040', rough=0.25)
+    return (
+        lathe([(0, 0), (5, 0), (5, 0.8), (2, 2), (1.4, 6), (2.6, 7.4)], brass, 28, True)
+        + lathe([(2.6, 7.4), (5, 9), (5.2, 11.6), (3.6, 13), (2.2, 13.4)], GLASS('#b83838', clear=0.45), 28, True)
+        + cyl(2.3, 1.4, brass).at(z=13.2)
+        + lathe([(2, 14.6), (2.6, 17), (1.5, 21), (1.4, 26)], GLASS('#f4f4ec', clear=0.85), 24, True)
+        + flame(3).at(z=15.4)
+        + cyl(0.5, 1.4, brass).rot(x=90).at(2.4, -1.2, 14)
+    )
+
+
+@findable('occult antique', 0.24, 'lie')
+def sealed_scroll():
+    parchment = PAPER('#d8c49a', rough=0.85)
+    return (
+        cyl(2, 20, parchment, sides=20).rot(x=-90).at(0, -10, 2)
+        + lathe([(0, 0), (2.05, 0)], PAPER('#c8b088'), 20).rot(x=-90).at(0, -10, 2)
+        + tube([(2, 0, 2.4), (0, 0, 4.05), (-2, 0, 2.4), (0, 0, -0.05), (2, 0, 2.4)], 0.35, CLOTH('#5c1c1c'), sides=6)
+        + slab(arc(1.5, 0, 348, 12), 0.6, PLASTIC('#a01818', rough=0.35), round=0.3).rot(x=-90).at(0, -0.2, 2).at(0, 0, 2.4)
+        + leaf_of_paper(9, 5, 'page', 0.02).at(2.6, 3, 0.1).turn(90)
+    )
+
+
+@findable('antique', 0.2)
+def carriage_clock():
+    brass = BRASS('#d0a44c', rough=0.22)
+    return (
+        box(9, 6.4, 1, brass, 0.3)
+        + box(0.9, 0.9, 11, brass).at(3.9, 2.6, 1).mirrored().row(2, y=-5.2).at(0, 2.6)
+        + box(8, 5.4, 10, GLASS('#eef2f0', clear=0.85)).at(z=1)
+        + box(9, 6.4, 1.2, brass, 0.3).at(z=12)
+        + cyl(3, 0.3, CHINA('#f4f0e4'), sides=28).rot(x=90).at(0, -2.8, 6.4)
+        + (box(0.25, 0.1, 2.2, BLACK).at(0, 0, 0) + box(0.25, 0.1, 1.6, BLACK).turn(0).rot(y=110)).at(0, -3.0, 6.4)
+        + tube([(-3, 0, 13.2), (-3, 0, 15.6), (3, 0, 15.6), (3, 0, 13.2)], 0.4, brass)
+    )
+
+
+@findable('antique sea', 0.26, 'lie')
+def sextant():
+    brass = BRASS('#c8983c', rough=0.25)
+    sector = [(0, 16)] + [(15 * math.sin(a), 16 - 15 * math.cos(a)) for a in np.radians(range(-32, 33, 8))]
+    spokes = join(beam((0, 16, 0.6), (15 * math.sin(a), 16 - 15 * math.cos(a), 0.6), 0.8, brass) for a in np.radians((-16, 16)))
+    scale = join(
+        box(0.12, 0.9, 0.1, BLACK).turn(math.degrees(a)).at(14.6 * math.sin(a), 16 - 14.6 * math.cos(a), 1.6)
+        for a in np.radians(range(-30, 31, 4))
+    )
+    return (
+        slab(sector, 0.5, brass).at(z=0.3)
+        + slab([(x * 0.8, 16 - (16 - y) * 0.8) for x, y in sector], 0.52, BLACK('#2a241c')).at(z=0.3)
+        + spokes
+        + tube(
+            [(14.6 * math.sin(a), 16 - 14.6 * math.cos(a), 0.9) for a in np.radians(range(-34, 35, 4))], 0.7, SILVER('#dcd8c8')
+        )
+        + scale
+        + beam((0, 16, 1.3), (4.6, 1.6, 1.3), 0.9, brass)
+        + box(2.4, 1.4, 2.4, MIRROR).at(0, 15.4, 1)
+        + box(2, 1.2, 2.2, MIRROR).at(-6, 9, 1)
+        + cyl(1, 7, BLACK).rot(y=90).at(-7.6, 12, 2.2)
+        + box(2.2, 5, 2.4, WALNUT('#4a2a16'), 0.5).at(5.5, 9, 0.2)
+    )
+
+
+# The beat and the street: what a constable and a passer-by drop.
+
+
+@findable('street police tool', 0.5, 'lie')
+def crowbar():
+    iron = PAINT('#2c3a4c', rough=0.35)
+    return (
+        tube([(0, -22, 0.9), (0, 18, 0.9), (0.4, 21.6, 1.8), (2, 23.6, 3.6), (4.4, 23.4, 4.4)], 0.9, iron)
+        + slab([(-1, -22), (1, -22), (0.6, -25.4), (-0.6, -25.4)], 0.8, iron).at(z=0.5)
+        + box(0.5, 0.2, 0.4, STEEL('#9ca0a4')).at(3.8, 23.4, 4.6)
+    )
+
+
+@findable('street police', 0.16, 'lie')
+def parking_ticket():
+    envelope = box(8, 14, 0.2, PLASTIC('#e8d428', rough=0.6)) + card(6.6, 4, picture('label:#1c1c1c:#e8d428')).at(0, 3, 0.22)
+    return envelope + leaf_of_paper(7.4, 12, 'page', 0.02).turn(9).at(1.8, -2.6, 0.25)
+
+
+@findable('sport police', 0.09, 'lie')
+def stopwatch():
+    case = lathe([(0, 0), (2.8, 0), (3.2, 0.6), (3.2, 1.2), (2.8, 1.8), (0, 1.8)], SILVER('#d8d8d4', rough=0.2), 32, True)
+    return (
+        case
+        + cyl(2.7, 0.1, picture('dial:stopwatch'), sides=32).at(z=1.8)
+        + rod((0, 3, 0.9), (0, 4.2, 0.9), 0.7, SILVER)
+        + cyl(0.8, 0.7, SILVER, sides=12).rot(x=-90).at(0, 4.2, 0.9)
+        + ring(1.4, 0.3, SILVER).at(0, 5.8, 0.9)
+        + rod((1.6, 2.4, 0.9), (2.2, 3.2, 0.9), 0.45, SILVER)
+    )
+
+
+@findable('sport', 0.28)
+def boxing_glove():
+    leather = LEATHER('#a81c1c', rough=0.35)
+    return (
+        egg(5.4, 7, 5.6, leather).at(0, 1.5, 5.6)
+        + egg(2.4, 3.4, 2.4, leather).rot(z=-30, x=20).at(-4.2, -3.4, 4.2)
+        + cyl(4.6, 5.2, leather, sides=24).rot(x=90).at(0, -3.6, 5.2)
+        + cyl(4.7, 1.4, CLOTH('#f0ece0'), sides=24).rot(x=90).at(0, -8.6, 5.2)
+        + tube([(-2, -6, 9.6), (0, -6.4, 10.2), (2, -6, 9.6)], 0.3, CLOTH('#f0ece0'))
+    ).turn(75)
+
+
+# The strongroom: what is locked away.
+
+
+@findable('jeweller office desk', 0.16, 'lie')
+def banknotes():
+    rng = chance(21)
+    notes = join(
+        box(15, 7, 0.3, picture('label:#3c6c48:#d8dcc4')).turn(rng.uniform(-4, 4)).at(rng.uniform(-0.3, 0.3), 0, 0.3 * i)
+        for i in range(9)
+    )
+    return notes + box(2.4, 7.4, 2.9, PAPER('#c8b48c')).at(0, 0, -0.05) + box(2.5, 0.2, 0.3, PAPER('#a89468')).at(0, -3.7, 2.7)
+
+
+@findable('desk antique', 0.1)
+def wax_seal():
+    handle = lathe([(0, 0), (1.2, 0), (1.5, 1.4), (0.8, 5), (1.4, 7.6), (1.7, 9), (0.9, 10), (0, 10.2)], WALNUT, 20, True)
+    return (
+        cyl(1.6, 1, BRASS('#c89c48', rough=0.3)).at(z=0)
+        + handle.at(z=1)
+        + lathe([(0, 0), (2, 0), (1.6, 0.5), (0, 0.6)], PLASTIC('#9c1818', rough=0.4), 16).at(4.2, 0.4)
+        + cyl(1.2, 2.6, PLASTIC('#9c1818', rough=0.4), sides=10).rot(y=82).at(-4, 1, 0.9)
+    )
+
+
+# The ring and the stage.
+
+
+@findable('stage toy', 0.36, 'lie')
+def juggling_clubs():
+    def club(paint):
+        return lathe([(0, 0), (0.9, 0), (0.7, 7), (1.8, 13), (2.6, 18), (2.2, 22), (0.8, 23), (0, 23.2)], paint, 20, True).rot(
+            x=-90
+        )
+
+    return (
+        club(PLASTIC('#e8e4dc', rough=0.25)).at(-3, -11, 2.4)
+        + club(PLASTIC('#c42828', rough=0.25)).turn(16).at(2, -12, 2.6)
+        + club(PLASTIC('#2858b8', rough=0.25)).turn(-12).at(6.4, -10.4, 2.4)
+    )
+
+
+@findable('stage street', 0.14)
+def ticket_roll():
+    return (
+        cyl(5, 4, picture('label:#c8342c:#f0e0c0'), sides=28)
+        + cyl(1.4, 4.1, CARDBOARD('#8c6c44'), sides=16)
+        + cyl(1.0, 4.2, BLACK, sides=16)
+        + box(4.4, 9, 0.18, picture('label:#c8342c:#f0e0c0')).rot(x=-80).at(0, -5.4, 0)
+    )
+
+
+# The workshop floor and the filling station.
+
+
+@findable('motor', 0.14, 'lie')
+def tyre_gauge():
+    chrome = STEEL('#c8cccc', rough=0.18)
+    return (
+        rod((0, -6, 0.9), (0, 6, 0.9), 0.9, chrome)
+        + rod((0, 6, 0.9), (0, 8.6, 0.9), 0.5, BLACK)
+        + cyl(1.1, 1.4, chrome).rot(x=-90).at(0, -7.2, 0.9)
+        + box(0.8, 4, 0.9, PLASTIC('#e8e0cc')).at(0, 10.4, 0.5)
+        + ring(0.8, 0.2, chrome).rot(x=90).at(0, -7.6, 0.9)
+    )
+
+
+# The larder and the stove.
+
+
+@findable('kitchen food', 0.22)
+def egg_box():
+    tray = box(20, 10, 3.6, CARDBOARD('#b4a484', rough=0.95), 0.6)
+    eggs = join(
+        egg(1.9, 1.9, 2.4, PAINT(('#e8d8c0', '#c89468')[(i + j) % 2], rough=0.6)).at(-8 + 3.3 * i, 2.4 * j - 1.2, 4.2)
+        for i in range(6)
+        for j in range(2)
+    )
+    return tray + eggs
+
+
+@findable('kitchen', 0.3, 'hang')
+def whisk():
+    wires = join(
+        tube([(0, -1, 0.8), (2.4 * math.sin(a), 6, 2.4 * math.cos(a) * 0.4 + 0.8), (0, 12, 0.8)], 0.12, SILVER('#d8dcdc'))
+        for a in np.radians(range(0, 360, 45))
+    )
+    return (
+        wires.scale(1, 1, 1)
+        + rod((0, -11, 0.8), (0, -0.6, 0.8), 0.75, WOOD('#a06c3c', rough=0.4))
+        + ring(0.9, 0.25, SILVER).at(0, -12.2, 0.8)
+    )
+
+
+@findable('kitchen', 0.18)
+def pepper_mill():
+    wood = WOOD('#5c3420', rough=0.3)
+    return (
+        lathe([(0, 0), (2.4, 0), (2.6, 1), (2, 3), (1.8, 7), (2.4, 9.6), (2.6, 11)], wood, 28, True)
+        + lathe([(2.6, 11), (2.4, 13), (1.6, 14.6), (1.8, 15.8), (0.7, 16.6), (0, 16.8)], wood, 28, True)
+        + ball(0.6, SILVER).at(z=17)
+        + cyl(2.5, 0.4, SILVER).at(z=11)
+    )
+
+
+# The ward and the consulting room.
+
+
+@findable('clinic office desk', 0.32, 'lean')
+def clipboard():
+    board = box(23, 32, 0.4, WOOD('#a07850', rough=0.6), 0.2)
+    clip = box(9, 3.4, 0.9, STEEL('#c0c4c4', rough=0.2), 0.3).at(0, 14.2, 0.4) + cyl(0.9, 9, STEEL).rot(y=90).at(0, 15, 1.2)
+    return board + leaf_of_paper(21, 28, 'page', 0.005).at(0, -1.4, 0.45) + clip
+
+
+@findable('clinic', 0.1)
+def dentures():
+    glass = lathe([(0, 0), (3.2, 0), (3.6, 9), (3.4, 9.1), (3, 0.4), (0, 0.4)], GLASS('#e8f0f0', clear=0.85), 28)
+    water = cyl(3.05, 6, GLASS('#d8ecec', clear=0.75), sides=28).at(z=0.4)
+    gum, tooth = PLASTIC('#d87c84', rough=0.35), CHINA('#f4f0e4')
+    jaw = ring(2, 0.5, gum, 180).rot(x=-70).at(0, 0, 3.2) + join(
+        box(0.5, 0.5, 0.8, tooth).at(2 * math.cos(a), 2 * math.sin(a) * 0.34, 3.4 + 2 * math.sin(a) * 0.94)
+        for a in np.radians(range(10, 180, 20))
+    )
+    return glass + water + jaw
+
+
+@findable('clinic', 0.34, 'lie')
+def blood_pressure_cuff():
+    cuff = box(12, 30, 1.2, CLOTH('#2c4c7c', rough=0.7), 0.5).warp(lambda x, y, z: (x, y, z + 0.06 * (y / 3) ** 2 * (y > 0)))
+    bulb = egg(2.4, 3.6, 2.4, RUBBER('#1c1c20')).at(9, -12, 2.4)
+    gauge_ = cyl(3.2, 1.4, STEEL('#c8cccc'), sides=28) + cyl(2.8, 0.1, picture('dial:gauge'), sides=28).at(z=1.4)
+    return (
+        cuff
+        + gauge_.at(-1, 2, 1.2)
+        + bulb
+        + tube([(0, -8, 0.8), (6, -11, 1), (9, -9.4, 2)], 0.35, RUBBER)
+        + tube([(-1, 4, 1.2), (-6, 10, 0.8), (-3, 14, 0.6)], 0.35, RUBBER)
+    )
+
+
+@findable('desk office', 0.26)
+def name_plate():
+    wood = WALNUT('#4a2c18', rough=0.3)
+    face = box(24, 0.5, 5.4, BRASS('#c8a048', rough=0.25), 0.15) + card(20, 3, picture('label:#1c1c1c:#d8b054')).upright().at(
+        0, -0.27, 1.2
+    )
+    return box(26, 6, 1.2, wood, 0.3) + face.rot(x=-22).at(0, -1, 1.2) + box(25, 2.4, 4.6, wood).rot(x=-22).at(0, 0.6, 1.2)
+
+
+@findable('desk office', 0.16)
+def pencil_cup():
+    rng, cup = chance(31), lathe([(0, 0), (3.4, 0), (3.6, 9), (3.2, 9), (3.1, 0.6), (0, 0.6)], LEATHER('#3c2418', rough=0.4), 28)
+    pens = join(
+        rod((0, 0, 0.6), (rng.uniform(-2.5, 2.5), rng.uniform(-2.5, 2.5), rng.uniform(13, 16)), 0.35, PAINT(c, rough=0.3)).at(
+            rng.uniform(-1.6, 1.6), rng.uniform(-1.6, 1.6)
+        )
+        for c in ('#e0b420', '#1c3c8c', '#b82820', '#1c1c1c', '#e0b420')
+    )
+    return cup + pens
+
+
+# The sports hall.
+
+
+@findable('sport', 0.1)
+def shuttlecock():
+    feathers = join(
+        slab([(-0.3, 0), (0.3, 0), (1.1, 6), (-1.1, 6)], 0.08, PAINT('#f4f2ec', rough=0.6)).rot(x=70).at(0, 1.1).turn(a)
+        for a in range(0, 360, 24)
+    )
+    return (
+        ball(1.4, WOOD('#c8a478', rough=0.9), 16).scale(1, 1, 0.8).at(z=1.1)
+        + feathers.at(z=1.8)
+        + ring(3.15, 0.14, PAINT('#c82828')).at(z=6.6)
+    )
+
+
+@findable('sport toy', 0.34, 'lie')
+def skipping_rope():
+    rope = tube(
+        curve([(-10, -12, 0.4), (-4, -2, 0.4), (-8, 8, 0.4), (2, 12, 0.4), (8, 4, 0.4), (3, -5, 0.4), (9, -12, 0.4)], 6),
+        0.4,
+        PAINT('#d83c6c', rough=0.6),
+    )
+    handle = cyl(0.9, 6, WOOD('#d8a848', rough=0.35), sides=14).rot(x=90)
+    return rope + handle.at(-10, -12, 0.9) + handle.turn(20).at(9, -12, 0.9)
+
+
+# The stage's wings.
+
+
+@findable('music stage', 0.1)
+def castanets():
+    shell = lathe(arc(3, 0, 90, 10), WOOD('#5c2c18', rough=0.25), 24, True).scale(1, 1, 0.5)
+    return (
+        shell.rot(x=180).at(z=1.6)
+        + shell.at(z=1.6).rot(x=-14).at(0, 0.4, 0.2)
+        + tube([(-1, 3, 1.6), (0, 4.6, 1.7), (1, 3, 1.6)], 0.25, CLOTH('#c82828'))
+    )
+
+
+@findable('stage toy', 0.3, 'lie')
+def magic_wand():
+    return (
+        rod((0, -15, 0.7), (0, 11, 0.7), 0.7, BLACK('#141416'))
+        + rod((0, 11, 0.7), (0, 15, 0.7), 0.72, WHITE)
+        + rod((0, -15.4, 0.7), (0, -13.4, 0.7), 0.72, WHITE)
+    )

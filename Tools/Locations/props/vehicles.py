@@ -122,7 +122,7 @@ def shipping_container(paint, length=6, open_doors=False):
             + posts
             + locks.row(2, 1.04).at(y=-length / 2 - 0.05)
             + box(0.025, 0.02, 2.3, BLACK).at(0, -length / 2, 0.15)
-        )
+        ).named('door')
     shell = (
         box(0.04, length, 2.5, skin).row(2, 2.3).at(z=0.05)
         + box(2.34, length, 0.04, skin).at(z=2.51)
@@ -142,4 +142,4 @@ def shipping_container(paint, length=6, open_doors=False):
             (0.45, -0.35, 0.9, 0.7, 0.6, 0.5, 12, '#9c7848'),
         )
     )
-    return shell + posts + doors + cartons
+    return shell + posts + doors + cartons  # its doors stand against its sides, and its floor holds things

@@ -185,7 +185,7 @@ def music_room(s):
     s.on(bust(), 2.5, -0.85, -60)
     s.put(rug(3.4, 2.6, '#34406c', '#7c5c38'), 0.2, -1.9)
     s.put('pianoAQueue', 1.1, -1.35, -55, scale=1.05)
-    s.put('pianoBench', 0.1, -1.95, -55)
+    s.put('pianoBench', 0.1, -1.95, -55, role='seat')
     s.put(harp(), -1.35, -0.8, 15, role='bare')
     s.put(
         cyl(0.008, 1.1, BRASS)
@@ -243,12 +243,14 @@ def sleeper_car(s):
     r.fix('left', wall_shelf(0.8, 'papers', MAHOGANY, 7, 0.2), -0.4, 1.22)
     s.put(
         box(0.95, 1.35, 0.035, MAHOGANY).at(z=0.68)
-        + cloth_over(0.95, 1.35, 0.722, CLOTH('#d8d0bc'), 0.12)
+        + cloth_over(0.95, 1.35, 0.722, CLOTH('#5c2a2c'), 0.12)
         + turned_leg(0.68, 0.05, BRASS).at(y=-0.4),
         0,
         -0.85,
     )
     s.on(table_lamp(0.7, '#f08868', 0.42), 0.28, -0.35)
     s.put(trunk(0.85, height=0.42), 0.05, -1.95, 8)
+    s.put(luggage(5, 2).scale(0.9), 1.05, -0.3, -84)  # two cases set down by the washstand
+    s.put(trolley(0.6, MAHOGANY, 2, 0.75), -0.85, -0.55, 90)  # the steward's trolley, left between the seat and the table
     s.put(pendant(0.35, 1.6, BRASS, radius=0.15), 0, -1.7, z=2.6)
     s.clutter('books crockery papers', 8)

@@ -31,10 +31,9 @@ def beach_house(s):
         role='wall',
     )
     s.put(
-        panel(0.88, 2.03, PAINT('#38788c'), 0.03).at(0.44).turn(-18) + ball(0.03, BRASS).at(0.76, -0.3, 1),
+        (panel(0.88, 2.03, PAINT('#38788c'), 0.03).at(0.44).turn(-18) + ball(0.03, BRASS).at(0.76, -0.3, 1)).named('door'),
         -1.9,
         0.26,
-        role='wall',
     )
     s.put(box(0.1, 0.08, 2.05, WHITE).row(2, 1) + box(1.16, 0.1, 0.12, WHITE).at(z=2.05), -1.45, 0.27)
     s.put(block(-4, 1.3, -2.05, 0.3, -0.4, 0, BOARDS('#948c7c')) + block(1.3, 1.65, -1.7, -0.6, -0.4, -0.15, BOARDS('#948c7c')))
@@ -83,7 +82,7 @@ def zoo_storage(s):
     s.mood('cellar', key=0.075, ambient='#70a0b0', level=0.2)
     r = Room(s, 5.4, 6, 3, flaking('#b0a474'), CONCRETE, trim=None, dado=(flaking('#4c6844'), 1.3))
     r.beams(4, IRON)
-    r.stand('back', lockers(4), 1.3, role='wall')
+    r.stand('back', lockers(4), 1.3)
     r.stand('back', shelves(1.7, 1.9, 'tins packets jars boxes', DRIFTWOOD, 0.45, 4, back=False), -0.55)
     r.window('left', -1.4, 1.5, 1.9, 0.6, (4, 1), IRON)
     s.sun((-1, -0.1, 0.55), power=3, haze=2)

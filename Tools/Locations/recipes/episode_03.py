@@ -107,13 +107,14 @@ def garage(s):
         dado=(brick('#34506c', '#2c4058'), 1.1),
     )
     r.opening('back', -1.3, 2.6, 0, 2.5)
-    s.put(
-        box(2.6, 0.04, 0.115, rusty('#7c5040'), 0.018).row(15, z=0.12).at(z=0.72)
-        + box(0.1, 0.14, 2.5, IRON).row(2, 2.65)
-        + rod((-1.35, -0.1, 2.6), (1.35, -0.1, 2.6), 0.16, IRON),
+    s.put(  # the roller door, half up
+        (
+            box(2.6, 0.04, 0.115, rusty('#7c5040'), 0.018).row(15, z=0.12).at(z=0.72)
+            + box(0.1, 0.14, 2.5, IRON).row(2, 2.65)
+            + rod((-1.35, -0.1, 2.6), (1.35, -0.1, 2.6), 0.16, IRON)
+        ).named('door'),
         -1.3,
         0.03,
-        role='wall',
     )
     s.put(block(-6, 6, 0.2, 8, -0.2, 0, ASPHALT), role='bare')
     s.lamp(-1.6, 2.6, 1, MOON, 26, at=(-1, -1, 0), radius=0.15)

@@ -127,7 +127,7 @@ def container(s):
     ground(s, ASPHALT(rough=0.2), 0.003)
     s.sun((-0.3, -0.2, 1), power=0.3, radius=0.3)
     s.put(shipping_container('#28609c', open_doors=True), 1.3, 3.1, -12)  # open, with its load of cartons
-    s.put(shipping_container('#9c4028'), -5.2, 2.6, 62, role='wall')
+    s.put(shipping_container('#9c4028'), -5.2, 2.6, 62)  # its doors hold nothing hung
     for paint, x, y, z, turn in (
         ('#b88828', 4.2, 3, 0, -12),
         ('#3c6c4c', 4.2, 3.3, 2.6, -12),

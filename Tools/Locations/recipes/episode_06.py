@@ -80,13 +80,13 @@ def backstreet(s):
     s.put(
         house_front(8, 6, brick(), [(-0.2, 2.6, 0.8, 1.1, 1.2), (2.5, 1.2, 0.8, 1.1, 0)], DRIFTWOOD)
         + sconce(1.6).at(-1.2, 0, 2.3)
-        + pipe([(1, -0.08, 0), (1, -0.08, 6)], 0.05)
-        + lockers(2, rusty('#7c3830')).at(-2.35, -0.25),
+        + pipe([(1, -0.08, 0), (1, -0.08, 6)], 0.05),
         -2.3,
         0.9,
         68,
         role='wall',
     )
+    s.put(lockers(2, rusty('#7c3830')).at(-2.35, -0.25), -2.3, 0.9, 68)
     s.put(door(rusty('#28584c')).at(-1.2), -2.3, 0.9, 68, role='bare')  # nothing hangs on the door
     s.put(
         house_front(6, 6, brick('#644438'), [(1, 2.6, 0.8, 1.1, 0)], DRIFTWOOD)
@@ -136,6 +136,7 @@ def circus_wagon(s):
         + box(0.42, 0.5, 0.12, striped('#d8d0c0', '#286c9c', 0.1), 0.055).at(-0.8, 0, 0.74),
         0,
         -0.47,
+        role='seat',  # the bunk, over its drawers
     )
     r.fix('back', curtains(2.6, 2.15, CLOTH('#a02838'), 0.45), 0, 0, 0.85, role='bare')
     s.put(iron_stove(1.5), -1.45, -1.3, 50)

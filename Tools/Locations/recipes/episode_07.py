@@ -122,7 +122,7 @@ def restoration_room(s):
     )
     s.put(work_lamp(1.9, 4.5), 1.3, -2.7, -130)
     s.put(pendant(0.9, 2.4, WHITE), -1, -1.8, z=3.4)
-    s.put('stool2', 0.95, -1.3, scale=0.8)
+    s.put('stool2', 0.95, -1.3, scale=0.8, role='seat')
     s.hide('portrait', 1.3, -0.02, 0, 1.75, 1.25, (90, 0))
     s.clutter('jars jars rags scrolls paint_cans', 48)
 

@@ -30,7 +30,8 @@ def hall(s):
         r.fix('back', painting(0.62, 0.8, texture), x, z)
     r.fix('back', sconce(1.2), 1.5, 2.1)
     sheet_cloth = CLOTH('#c4c0b4', grime=0.6)
-    s.put(cloth_over(1.6, 0.7, 0.45, sheet_cloth) + cloth_over(1.6, 0.14, 0.9, sheet_cloth, seed=2).at(y=0.36), -2.45, -2.3, 50)
+    sofa = cloth_over(1.6, 0.7, 0.45, sheet_cloth) + cloth_over(1.6, 0.14, 0.9, sheet_cloth, seed=2).at(y=0.36)
+    s.put(sofa, -2.45, -2.3, 50, role='seat')  # under its dust sheet
     s.put(cabinet(1, 0.5, 0.55, MAHOGANY, 2, 1) + television(True).at(0.12, 0, 0.55), 2.6, -1.7, -50)
     s.put(round_table(0.65, 0.72, MAHOGANY), -0.55, -2.85)
     s.put(table(1.1, 0.55, 0.6, MAHOGANY, MARBLE), 1.7, -2.75, -25)
@@ -106,10 +107,11 @@ def bedroom(s):
     for x in (-1.7, 0.8):
         r.stand('back', cabinet(0.55, 0.45, 0.68, MAHOGANY, 1, 3), x)
     s.on(table_lamp(1.5, '#f0b890'), -1.7, -0.25)
-    r.stand('left', shelves(1.7, 2.3, 'volumes', MAHOGANY, seed=3, fullness=0.75), -1.15)
+    r.stand('left', shelves(1.7, 2.3, 'volumes', MAHOGANY, seed=3, fullness=0.5), -1.15)
     r.window('right', -1.5, 1.3, 0.8, 1.9, (2, 4), drapes=velvet)
     s.sun((1, -0.15, 0.55), power=3, haze=1.5)
     r.stand('back', cabinet(1.2, 0.45, 0.85, MAHOGANY, 2, 3), 2.15)
+    r.stand('back', shelves(0.45, 1.25, 'volumes', MAHOGANY, 0.3, seed=4, fullness=0.3), 1.31)  # a whatnot under the painting
     r.fix('back', framed(0.5, 0.7, MIRROR, GOLD).upright(), 2.2, 1.5)
     r.fix('back', wall_shelf(1.1, 'volumes', MAHOGANY, 11), 2.15, 2.2)
     r.fix('back', wall_shelf(0.9, 'cosmetics volumes', MAHOGANY, 3), -1.7, 1.7)

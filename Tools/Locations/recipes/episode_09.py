@@ -2,6 +2,12 @@
 from ._kit import *
 
 
+def shop(s, x, y, turn, front, width, paint, glow_colour, wares, cloth, seed):
+    """A house `front` with a shop at its foot: things may hang on the wall, but not on the shop's door."""
+    s.put(front + shop_front(width, paint, glow_colour, wares, cloth, seed).at(z=0.1), x, y, turn, role='wall')
+    s.put(door(paint, 0.8, 2.1, pane=glow(glow_colour, 0.5)).at(width / 2 - 0.55, z=0.1), x, y, turn)
+
+
 def shop_front(width, paint, glow_colour, wares, cloth, seed):
     window = box(width - 1.5, 0.02, 1.5, glow(glow_colour, 0.45, 'stripes:#fff:#ccc')(tile=0.8)).at(-0.55, -0.02, 0.75) + join(
         (box(width - 1.5, 0.24, 0.025, paint).at(z=-0.025) + stock(width - 1.6, 0.4, wares, seed + k, 0.55)).at(
@@ -13,7 +19,6 @@ def shop_front(width, paint, glow_colour, wares, cloth, seed):
         panel(width - 1.4, 0.62, paint, 0.14).at(-0.55, -0.1, 0.1)
         + window
         + box(0.16, 0.3, 2.5, paint).row(2, width - 1.35).at(-0.55, -0.1)
-        + door(paint, 0.8, 2.1, pane=glow(glow_colour, 0.5)).at(width / 2 - 0.55)
         + box(width, 0.3, 0.45, paint).at(0, -0.1, 2.4)
         + awning(width - 1.2, cloth, 0.7).at(-0.55, -0.25, 2.85)
         + light(glow_colour, 1.4, radius=0.3).at(-0.55, -0.7, 2)
@@ -27,22 +32,10 @@ def videcam(s):
     ground(s, ASPHALT(rough=0.18), 0.002)
     s.sun((-0.4, -0.3, 1), power=0.3, radius=0.2)
     upper = [(x, 3.4, 0.8, 1.2, x % 3 == 0) for x in (-1, 1)]
-    s.put(
-        house_front(3.8, 7, brick(), upper, depth=3.8)
-        + shop_front(3.6, PAINT('#1c4c44'), '#ffc878', 'urn jars', striped('#286050', '#d0c8a8'), 1).at(z=0.1),
-        -1.45,
-        1.15,
-        -32,
-        role='wall',
-    )
-    s.put(
-        house_front(3.8, 7, flaking('#a89070'), upper)
-        + shop_front(3.6, PAINT('#6c2028'), '#ff9c88', 'bottles packets', striped('#8c2830', '#d0c8a8'), 5).at(z=0.1),
-        3.3,
-        2.4,
-        -20,
-        role='wall',
-    )
+    front = house_front(3.8, 7, brick(), upper, depth=3.8)
+    shop(s, -1.45, 1.15, -32, front, 3.6, PAINT('#1c4c44'), '#ffc878', 'urn jars', striped('#286050', '#d0c8a8'), 1)
+    front = house_front(3.8, 7, flaking('#a89070'), upper)
+    shop(s, 3.3, 2.4, -20, front, 3.6, PAINT('#6c2028'), '#ff9c88', 'bottles packets', striped('#8c2830', '#d0c8a8'), 5)
     s.put(
         slab(
             [(-6, 1.3), (-0.4, -1.75), (0.9, -1.6), (1.9, -0.4), (7, -1.2), (7, 6), (-6, 6)],
@@ -151,7 +144,9 @@ def jeweler_house(s):
     s.put(bracket_clock(), 2.24, 0.95, 86, 2.35)
     s.put(model('cafe-table', WHITE), -1.45, -1.75, scale=1.3, z=-0.18)
     s.put(model('thonet').paint(WHITE), -2.2, -1.4, 70)
-    s.put(bench(1.4, WHITE), -1.4, 0.9, 5, role='seat')
+    # the jeweller's potting table against the house, with a shelf beneath, and a pair of crates by the path
+    s.put(table(1.4, 0.5, 0.8, PAINT('#e0d8c4', grime=0.2), PLANKS('#8c6c48'), False, True), -1.4, 0.95, 5)
+    s.put(crate(0.55, 0.4, 0.32) + crate(0.45, 0.35, 0.28).turn(-12).at(z=0.32), -0.2, -0.95, 16)
     s.put(
         lathe([(0.85, 0), (0.85, 0.32), (0.9, 0.32), (0.9, 0.38), (0.66, 0.38), (0.66, 0.2)], MARBLE)
         + column(0.55, 0.1, MARBLE)

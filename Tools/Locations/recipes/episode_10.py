@@ -69,7 +69,7 @@ def gas_station(s):
         + cyl(0.19, 0.04, STEEL).at(z=0.56)
         + cyl(0.185, 0.06, LEATHER('#c02828')).at(z=0.6)
     )
-    s.put(stool.row(3, 0.75), 0.5, -2.5, -28)
+    s.put(stool.row(3, 0.75), 0.5, -2.5, -28, role='seat')
     s.put(shelves(1.5, 1.0, 'packets tins bottles', PAINT('#c8a838'), 0.45, back=False, seed=15), -1.75, -1.25, 20)
     s.put(strip_light(3.4), -0.8, -1.6, z=2.9)
     s.put(pendant(0.65, 1.8, RED), 1.2, -1.9, z=2.9)

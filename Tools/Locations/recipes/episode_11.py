@@ -135,6 +135,7 @@ def corridor_lobby(s):
     r.stand('back', cabinet(2.2, 0.45, 1.1, PAINT('#788488'), 5, 3, knob=STEEL), 2.05)
     r.fix('back', pin_board(1.2, 0.7, 'notices', 4, False), 1.5, 1.85)
     r.fix('back', wall_clock(0.2, STEEL), 2.6, 2.1)
+    r.fix('back', wall_shelf(0.8, 'medicines', STEEL('#9ca4a4'), 4), 2.65, 1.55)
     s.put(cabinet(2.3, 0.8, 0.88, OAK('#7c6848'), 4, 1, PLASTIC('#8c9c98')), 1.5, -2.0, -25)
     s.on(monitor('#88d0f0'), 2.2, -2.1, -45)
     s.on(monitor(), 1.75, -1.85, -30)
@@ -142,6 +143,7 @@ def corridor_lobby(s):
     s.put(bench(1.8, PAINT('#4c7c84')), -2.3, -1.55, 50, role='seat')
     s.put('wheelchair', -1.25, -0.7, 35, role='seat')
     s.put(table(1.1, 0.65, 0.45, STEEL, OAK, False), -0.95, -2.3, 15)
+    s.put(trolley(0.7, STEEL('#9ca4a4'), 2), 0.45, -0.75, -10)  # a nurse's trolley, left by the arch
     s.put(cyl(0.17, 0.38, CLAY, 0.22) + bare_tree(1.5, 3, 0.012, 3).at(z=0.4), 0.75, -0.3, role='bare')
     s.strew(fallen_leaves(), 30, (-3, -3, 1, 0), below=0.1)
     s.clutter('papers papers files litter medicines', 60)

@@ -103,7 +103,7 @@ def attic(s):
     s.put(trunk(1.1) + trunk(0.8, LEATHER('#385048'), 0.42, 0.34).turn(7).at(z=0.49), -1.6, -0.5, 8)
     s.put(trunk(1, LEATHER('#6c4c28'), 0.6, 0.5), -1.3, -2.0, 25)
     s.put(cabinet(0.8, 0.42, 1.05, peeling('#7c8c88'), 1, 4), -0.45, -0.28)
-    s.put(cloth_over(0.6, 0.55, 0.75, CLOTH('#b0aca0')), -2.25, -1.4, 20)
+    s.put(cloth_over(0.6, 0.55, 0.75, CLOTH('#b0aca0')), -2.25, -1.4, 20, role='seat')  # an armchair under its dust sheet
     s.put(carton(0.5, 0.4, 0.34), -0.1, -1.9, -12)
     s.put(rug(1.8, 1.2, '#6c4838', '#485058'), -0.2, -1.3, 10)
     s.on(storm_lantern(1.2), -1.85, -0.5)

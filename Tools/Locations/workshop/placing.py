@@ -370,14 +370,21 @@ class Placer:
             ((rod(peg, tip, 0.006, BRASS) + ball(0.011, BRASS).at(*tip)).named('hook'), np.eye(3), np.zeros(3), 'bare'),
         ] + [(rod(peg + out * 0.035, end, 0.0025, CORD).named('hook'), np.eye(3), np.zeros(3), 'soft') for end in ends]
 
-    def _hook_fits(self, hook):
-        """Whether a hook's board and peg keep clear of the items and of the screen around them."""
+    def _hook_fits(self, item, hook, whole=True):
+        """Whether a hook's board and peg keep clear of the items and of the screen around them, and, unless `whole` is
+        False, whether the hung thing's image stays whole with its own hook and cord in front of the set."""
         for shape, basis, origin, _ in hook[:2]:
             outline = self.lens.project(_corners(shape, basis, origin))
             (left, top), (right, bottom) = np.maximum(outline.min(0), 0).astype(int), outline.max(0).astype(int) + 1
             if self.taken[top:bottom, left:right].any() or self._runs_through_an_item(shape, basis, origin):
                 return False
-        return True
+        if not whole:
+            return True
+        layer = tracer.Layer()
+        for shape, basis, origin, _ in hook:
+            layer.add(shape, basis, origin)
+        seen = self._seen(item, self.scene.scenery) & self._seen(item, layer)
+        return cut_fault(item.x, item.y, seen) is None
 
     def _hang_from(self, item, hook):
         item.hooked = True
@@ -429,7 +436,7 @@ class Placer:
                 and not fairness.layout_fault(item, margin=5)
                 and not self.taken[item.y, item.x].any()
                 and not (whole and self._cut(item))
-                and not (hooked and not self._hook_fits(hook := self._hook(item)))
+                and not (hooked and not self._hook_fits(item, hook := self._hook(item), whole))
             ):
                 self._accept(item)
                 self.hung += self.wall[spot]
@@ -489,7 +496,9 @@ class Placer:
             for apart in (PAIR_APART, PAIR_APART * 0.6):
                 if self.place(thing, thing.name + '_b', max(tries, 1200), whole=whole, apart=apart):
                     return True
-            self.items.pop()
+            lone = self.items.pop()
+            if lone.hooked:  # its hook is in the set already, so it stays on it, as the set's and not to be found
+                self.scene.add(thing.shape, lone.basis, lone.origin)
         return False
 
     def _hides_an_item(self, shape, basis, origin):

@@ -13,7 +13,8 @@ from .lights import MOODS, MOON, Light, light
 from .materials import rgb
 from .shapes import Shape, rotation, unit
 
-# Things may rest on a 'solid' piece, and also hang from a 'wall'; they keep off a 'bare' one and pass through a 'soft' one.
+# Things may rest on a 'solid' piece, and also hang from a 'wall'; they keep off a 'bare' one (a door is always bare) and
+# pass through a 'soft' one.
 Piece = namedtuple('Piece', 'shape basis origin role tint')
 
 
@@ -78,12 +79,24 @@ class Scene:
         self.lights.append(Light((0, 0, 0), rgb(colour, power), radius, tuple(-unit(towards)), haze=haze, distant=True))
 
     def add(self, shape, basis, origin, role='solid', tint=(1, 1, 1)):
+        if 'door' in shape.names:  # nothing hangs on a door, nor half over one from the wall beside it
+            if role == 'wall':
+                raise ValueError(f'{self.name}: a door is no wall to hang things on; put it apart from the wall it stands in')
+            role = 'soft' if role == 'soft' else 'bare'
+        if 'rain' in shape.names:
+            shape = self._unroofed(shape, basis, origin)
         self.names |= shape.names
         self.lights += [lamp.moved(basis, origin) for lamp in shape.lights]
         self.pieces.append(Piece(shape, basis, np.array(origin, float), role, tint))
         self.scenery.add(shape, basis, origin, tint)
         if role != 'soft':
             self.occupy(shape, basis, origin, role)
+
+    def _unroofed(self, rain, basis, origin):
+        """The drops of rain that fall in the open: none under a roof, a container's top or an awning already in the set."""
+        tops = np.array([part.points[part.points[:, 2].argmax()] for part in rain.parts]) @ basis.T + origin
+        open_sky = self.solids.cast(tops, (0, 0, 1))[0] > 50 if self.bodies else np.ones(len(tops), bool)
+        return Shape([part for part, falls in zip(rain.parts, open_sky) if falls], rain.names, rain.lights)
 
     def occupy(self, shape, basis, origin, role):
         self.solids.add(shape, basis, origin)

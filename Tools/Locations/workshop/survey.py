@@ -7,7 +7,7 @@ from dataclasses import dataclass, field
 import numpy as np
 from PIL import Image
 
-from . import catalogue
+from . import catalogue, fairness
 from .grade import LUMINANCE
 from .placing import _extent
 
@@ -27,6 +27,7 @@ class Layout:
     clones: list = field(default_factory=list)  # (piece, copies) with more than three copies alike in view
     loose: list = field(default_factory=list)  # what rests on nothing, and why
     cuts: list = field(default_factory=list)  # items cut into by something in front of them
+    strays: list = field(default_factory=list)  # things of other themes that the picture keeps
 
 
 def _called(shape, where):
@@ -101,6 +102,10 @@ def layout(recipe):
     found.clones = clones(scene)
     found.loose = loose(placer)
     found.cuts = sorted(f'{item.name} {item.cut}' for item in items if item.cut)
+    # The spares left out are the strays first, so only those beyond the spares stay in the picture.
+    strays = sorted(item.name for item in everyday if catalogue.belonging(item.thing, recipe.themes) == 2)
+    spares = len(everyday) - (fairness.EVERYDAY_ITEMS - len(recipe.always))
+    found.strays = strays[: max(len(strays) - max(spares, 0), 0)]
     return found
 
 
@@ -125,10 +130,13 @@ def report(layouts, pictures, most=catalogue.MOST_PLACES):
         ('Props in more than three identical copies in one view', 'clones', lambda clone: f'{clone[0]} x{clone[1]}'),
         ('Things that rest on nothing', 'loose', lambda fault: f'{fault[0]} ({fault[1]})'),
         ('Items cut into by the set in front of them', 'cuts', str),
+        ('Strays from other themes, about as many as the picture keeps', 'strays', str),
     ):
         found = [(f.name, getattr(f, attribute)) for f in layouts if getattr(f, attribute)]
         lines.append(f'{title}: {sum(len(what) for _, what in found)} in {len(found)} locations')
         lines += [f'  {name}: {", ".join(map(shown, what))}' for name, what in found]
+    strays = sorted(len(found.strays) for found in layouts)
+    lines.append(f'  strays a list: median {np.median(strays):.0f}, most {strays[-1]}')
     lines.append('Luminance of each location (darkest 5%, middle, brightest 5%, spread), from its picture:')
     for name, picture in sorted(pictures.items()):
         lines.append(f'  {name:20} {"%5.0f %5.0f %5.0f %5.1f" % tones(picture)}  {picture.parent.name}/{picture.name}')
