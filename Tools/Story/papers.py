@@ -58,9 +58,13 @@ def _small_print(chance, left, top, width, height, pitch=9):
 
 def _print_of(parts, width, height, border=9, fade=0.25):
     """A photograph with a white border."""
-    picture = staging.view(parts, (2 * width, 2 * height)).convert("RGB")
+    picture = (_leant_painting(parts, (2 * width, 2 * height)) if parts.frame == "painting" else staging.view(parts, (2 * width, 2 * height))).convert("RGB")
     sepia = ImageOps.colorize(picture.convert("L"), "#17110d", "#fff0d0", "#a5835a")
     return _aged(ImageOps.expand(Image.blend(picture, sepia, fade), 2 * border, "#efe8d6").convert("RGBA"), width)
+
+
+# A portrait in a photo of a room is painted before the woods, as the game's portraits are.
+PAINTED_GROUND = "forest"
 
 
 def _painting(parts):
@@ -69,6 +73,14 @@ def _painting(parts):
     for width, paint in ((5, "#3a2810"), (8, "#e3b95e"), (20, "#a9772b"), (4, "#6e4718"), (12, "#d2a044"), (3, "#3a2810")):
         image = ImageOps.expand(image, width, paint)
     return _aged(image, 6, 2)
+
+
+def _leant_painting(parts, size):
+    """A photograph of the room with the framed painting leant against its wall, standing on the floor."""
+    room = staging.view(parts._replace(people=(), frame=""), size).convert("RGBA")
+    painting = fitted(_painting(parts._replace(place=PAINTED_GROUND)), size[0] * 0.5, size[1] * 0.86, -2)
+    lay(room, painting, size[0] * 0.42, size[1] * 0.98 - painting.height / 2, size[1] / 40)
+    return room
 
 
 def _objects(parts):
@@ -100,8 +112,29 @@ def _ruler(x, y, angle):
                  *(box(step, 0, 0.6, 4, "#1d1a1a") for step in range(2, 100, 4)))
 
 
+def _lenses(parts):
+    """The parts without the details that are seen close up, and those details' names."""
+    close = tuple(thing[1:] for thing in parts.things if thing.startswith("~"))
+    return parts._replace(things=tuple(thing for thing in parts.things if not thing.startswith("~"))), close
+
+
+def _glass(canvas, detail, x, y, radius, handle=40):
+    """A reading glass laid over the picture, with the detail that the words name drawn large inside it."""
+    lens = f'<clipPath id="lens"><circle r="{radius}"/></clipPath>'
+    down = radius * 0.7071
+    glass = (line(f"{down + 4},{down + 4} {down + handle},{down + handle}", "#2b140a", radius * 0.2) + line(f"{down + 5},{down + 4} {down + handle - 1},{down + handle - 2}", "#6b3a20", radius * 0.12)
+             + group('clip-path="url(#lens)"', group(f'transform="scale({radius / 100})"', sketches.SKETCHES[detail]()),
+                     oval(0, 0, radius, radius, "#cdeef3", 'opacity=".1"'), oval(-radius * 0.35, -radius * 0.42, radius * 0.6, radius * 0.3, "#fff", 'opacity=".16"'))
+             + oval(0, 0, radius * 1.05, radius * 1.05, "none", f'stroke="{BRASS}" stroke-width="{radius * 0.1}"') + oval(0, 0, radius, radius, "none", 'stroke="#6e4718" stroke-width="1.5"')
+             + line(f"{-radius * 0.74},{-radius * 0.2} {-radius * 0.55},{-radius * 0.58} {-radius * 0.2},{-radius * 0.76}", "#fff", radius * 0.05, 0.45))
+    reach = radius * 1.1 + handle
+    image = render(lens + glass, (-radius * 1.1, -radius * 1.1, reach + radius * 1.1, reach + radius * 1.1), 2)
+    lay(canvas, image, 2 * (x + (reach - radius * 1.1) / 2), 2 * (y + (reach - radius * 1.1) / 2), radius / 6)
+
+
 def clue(parts, seed):
     chance, size = random.Random(seed), (2 * layout.CARD[0], 2 * layout.CARD[1])
+    parts, close = _lenses(parts)
     canvas, images = _wood(size, chance.randrange(99)), _objects(parts)
     pixels = to_array(images[0])
     pale = pixels[..., :3][pixels[..., 3] > 0.9].mean() > 0.5
@@ -109,19 +142,28 @@ def clue(parts, seed):
                                     box(38, 28, 244, 184, "none", f'stroke="{BRASS}" stroke-width=".8" stroke-dasharray="4 2"')))
     lay(canvas, _aged(mat, chance.randrange(99), 1.4), size[0] / 2, size[1] / 2, 7)
     _add(canvas, _ruler(24, 212, chance.uniform(-5, 3)), shadow=3)
-    _spread(canvas, images, [(158, 114, 158)] if len(images) == 1 else [(134, 112, 150), (238, 136, 78), (244, 62, 58)], chance)
+    if close:
+        spots = [(136, 126, 150), (238, 168, 70), (66, 70, 56)]
+    else:
+        spots = [(158, 114, 158)] if len(images) == 1 else [(134, 112, 150), (238, 136, 78), (244, 62, 58), (68, 62, 50)]
+    _spread(canvas, images, spots, chance)
     _add(canvas, _tag(chance, 266, 206, chance.uniform(4, 24)), shadow=4)
+    for detail in close:
+        _glass(canvas, detail, 230, 80, 54, 30)
     return vignette(canvas, 0.75)
 
 
 def research(parts, seed):
     """Things on a light table, under examination."""
     chance = random.Random(seed)
+    parts, close = _lenses(parts)
     rules = [line(f"{x},0 {x},240", "#bfeee6", 0.5, 0.25) for x in range(0, 320, 16)] + [line(f"0,{y} 320,{y}", "#bfeee6", 0.5, 0.25) for y in range(0, 240, 16)]
     trace = " ".join(f"{x},{222 - chance.random() ** 4 * 30}!" for x in range(14, 310, 5))
     canvas = _drawn(layout.CARD, box(0, 0, 320, 240, "#3c8288"), *rules, line(trace, "#d8fff0", 1.1, 0.7), oval(122, 108, 92, 92, "#e6fff4", 'opacity=".3"'),
                     oval(122, 108, 98, 98, "none", 'stroke="#e6fff4" stroke-width="4" stroke-dasharray="1 6" opacity=".7"'))
     _spread(canvas, _objects(parts), [(122, 108, 146), (240, 140, 96), (254, 52, 60)], chance)
+    for detail in close:
+        _glass(canvas, detail, 250, 64, 50, 22)
     return vignette(canvas, 0.9, (0.4, 0.45))
 
 
@@ -141,6 +183,7 @@ def _newspaper(canvas, parts, chance):
     rows, across = np.indices(photo.shape)
     photo = np.clip(photo + 0.07 * np.sin((rows + across) * 0.9) * np.sin((rows - across) * 0.9), 0, 1)[..., None]
     canvas.paste(to_image(rgb("#1f1b18") * (1 - photo) + rgb("#e9dfc6") * photo), (2 * left, 452))
+    return (640 if left == 110 else 190, 372, 92, 30)  # a reading glass goes over the columns, beside the photograph
 
 
 def _letter(canvas, parts, chance):
@@ -161,7 +204,7 @@ def _dossier(canvas, parts, chance):
     lay(canvas, fitted(_print_of(parts._replace(things=()) if parts.people else parts, 250, 290, fade=0.12), 540, 620, chance.uniform(-4, 4)), 420, 480, 7)
     _add(canvas, line("130,112 130,60 139,50 148,60 148,122 141,130 135,122 135,70", "#aeb6bb", 2.6), shadow=2)
     if parts.people:
-        _spread(canvas, [props.picture(thing) for thing in parts.things], [(316, 416, 100)], chance)
+        _spread(canvas, [props.picture(thing) for thing in parts.things], [(316, 416, 100), (112, 420, 84)], chance)
 
 
 def _screen(canvas, parts, chance):
@@ -211,10 +254,19 @@ def _film(canvas, parts, chance):
     canvas.putalpha(mask)
 
 
+# Where a popup's reading glass lies, how large it is and how long its handle, unless its painter says.
+_POPUP_LENSES = {"photo": (664, 384, 90, 22), "object": (640, 150, 112, 40), "letter": (616, 408, 88, 30), "dossier": (300, 400, 80, 30)}
+
+
 def popup(kind, parts, seed):
     canvas = Image.new("RGBA", (2 * layout.POPUP[0], 2 * layout.POPUP[1]))
     painters = {"newspaper": _newspaper, "letter": _letter, "dossier": _dossier, "screen": _screen, "photo": _photo, "object": _object, "map": _map, "film": _film}
-    painters[kind](canvas, parts, random.Random(seed))
+    parts, close = _lenses(parts)
+    spot = painters[kind](canvas, parts, random.Random(seed)) or _POPUP_LENSES.get(kind)
+    if close and not spot:
+        raise ValueError(f"a {kind} has no room for a reading glass")
+    for detail in close:
+        _glass(canvas, detail, *spot)
     return vignette(canvas, 0.7 if kind == "object" else 0.3)
 
 

@@ -19,7 +19,10 @@ from drawing import (INK, blur_filters, both, box, colour, curve, darker, group,
 from source import LOOK_KINDS
 
 # Raised whenever the drawing changes, so that the characters are drawn again.
-STYLE = 2
+STYLE = 3
+# A child is drawn at this size of a grown-up, about the ground under the picture, and with a larger head for that size.
+CHILD = 0.78
+GROUND = 640
 
 SKINS = {"pale": "#f3d5bf", "fair": "#edbf9d", "tan": "#dba577", "olive": "#c79a6b", "brown": "#a26c45", "dark": "#7b4e33"}
 
@@ -40,18 +43,29 @@ class Expression(NamedTuple):
     gaze: tuple
     tilt: float  # degrees the features turn, as the head does
     lift: float  # units the features sink, as when the head bows
-    mouth: str
 
 
 EXPRESSIONS = {
-    "": Expression(((0, 0), (0, 0)), ((1, 1), (1, 1)), 0, (0, 0), 0, 0, "rest"),
-    "smile": Expression(((3, 4), (3, 4)), ((0.85, 0.8), (0.85, 0.8)), 0.55, (0, 0), 3, -1, "smile"),
-    "sad": Expression(((10, -6), (10, -6)), ((0.7, 0.42), (0.7, 0.42)), 0, (0, 3.5), -4, 5, "sad"),
-    "angry": Expression(((-12, 5), (-12, 5)), ((0.42, 0.78), (0.42, 0.78)), 0.3, (0, 0), 0, -2, "snarl"),
-    "surprised": Expression(((14, 10), (14, 10)), ((1.5, 1.5), (1.5, 1.5)), -0.15, (0, 0), 0, -3, "gasp"),
-    "worried": Expression(((11, -1), (11, -1)), ((1.15, 1.05), (1.15, 1.05)), 0.1, (-4.5, 0.5), -3, 1, "grimace"),
-    "thinking": Expression(((-6, -3), (7, 11)), ((0.8, 0.75), (0.95, 0.95)), 0.15, (5, -4.5), 5, -2, "pursed"),
-    "sly": Expression(((-3, -2), (3, 9)), ((0.5, 0.5), (0.62, 0.58)), 0.2, (-5.5, 0), -5, 0, "smirk")}
+    "": Expression(((0, 0), (0, 0)), ((1, 1), (1, 1)), 0, (0, 0), 0, 0),
+    "smile": Expression(((3, 4), (3, 4)), ((0.85, 0.8), (0.85, 0.8)), 0.55, (0, 0), 3, -1),
+    "sad": Expression(((10, -6), (10, -6)), ((0.7, 0.42), (0.7, 0.42)), 0, (0, 3.5), -4, 5),
+    "angry": Expression(((-12, 5), (-12, 5)), ((0.42, 0.78), (0.42, 0.78)), 0.3, (0, 0), 0, -2),
+    "surprised": Expression(((14, 10), (14, 10)), ((1.5, 1.5), (1.5, 1.5)), -0.15, (0, 0), 0, -3),
+    "worried": Expression(((11, -1), (11, -1)), ((1.15, 1.05), (1.15, 1.05)), 0.1, (-4.5, 0.5), -3, 1),
+    "thinking": Expression(((-6, -3), (7, 11)), ((0.8, 0.75), (0.95, 0.95)), 0.15, (5, -4.5), 5, -2),
+    "sly": Expression(((-3, -2), (3, 9)), ((0.5, 0.5), (0.62, 0.58)), 0.2, (-5.5, 0), -5, 0)}
+# A smile reaches the eyes as far as the mouth opens: a laugh squeezes them, a shy smile looks down and away.
+SMILES = {
+    "tight": EXPRESSIONS["smile"]._replace(lids=((0.9, 0.85), (0.9, 0.85)), lower=0.35),
+    "lopsided": EXPRESSIONS["smile"]._replace(brows=((1, 2), (5, 9)), lower=0.45, tilt=-2),
+    "shy": EXPRESSIONS["smile"]._replace(lids=((0.72, 0.66), (0.72, 0.66)), lower=0.4, gaze=(-4, 3.5), tilt=-4, lift=3),
+    "broad": EXPRESSIONS["smile"]._replace(lids=((0.66, 0.6), (0.66, 0.6)), lower=0.8),
+    "toothy": EXPRESSIONS["smile"]._replace(brows=((5, 6), (5, 6)), lower=0.6),
+    "grinning": EXPRESSIONS["smile"],
+    "laughing": EXPRESSIONS["smile"]._replace(brows=((6, 4), (6, 4)), lids=((0.42, 0.36), (0.42, 0.36)), lower=0.95, tilt=5, lift=-3)}
+# The other faces' mouths come in kinds too, so that one frown is not everyone's.
+MOUTHS = {"sad": ["sad", "pout", "quiver"], "angry": ["snarl", "clenched", "shout"], "surprised": ["gasp", "agape", "oh"],
+          "worried": ["grimace", "bitten", "wavy"], "thinking": ["pursed", "pressed", "hum"], "sly": ["smirk", "smirk", "sneer"]}
 
 
 class Look:
@@ -59,7 +73,7 @@ class Look:
 
     def __init__(self, name, words):
         self.kinds = {"sex": "m", "age": "mid", "skin": "fair", "build": "", "hair": "short", "beard": "", "clothes": "shirt",
-                      "pose": "", "face": ""}
+                      "pose": "", "face": "", "smile": ""}
         self.colours = {}
         for word in words:
             item, _, tint = word.partition(":")
@@ -72,41 +86,71 @@ class Look:
         chance = random.Random(name)
         self.build = {"thin": -1, "heavy": 1.6, "": 0}[self.kinds["build"]]
 
-        shape_name = self.kinds["face"] or chance.choice(
-            ["round", "square", "oval"] if self.build > 0 else ["narrow", "heart", "oval"] if self.build < 0 or self.female else list(FACE_SHAPES))
+        shape_name = self.kinds["face"] or ("round" if self.child else chance.choice(
+            ["round", "square", "oval"] if self.build > 0 else ["narrow", "heart", "oval"] if self.build < 0 or self.female else list(FACE_SHAPES)))
         crown, temple, cheek, lower, jaw, chin, length = FACE_SHAPES[shape_name]
         soft = 0.9 if self.female else 1
         self.width = chance.uniform(0.95, 1.05) * (0.93 if self.child else 1)
         self.outline = (crown, temple, cheek + 2 * self.build, lower + 3 * self.build + 2 * self.old,
                         (jaw + 4 * self.build + 3 * self.old) * soft, (chin + 4 * self.build) * soft)
-        self.length = length - 6 * self.female - 16 * self.child + chance.uniform(-3, 3)
+        self.length = length - 6 * self.female - 12 * self.child + chance.uniform(-3, 3)
         self.neck = (24 if self.female else 33) + 4 * self.build - 6 * self.child
         self.shoulders = ((0.84 if self.female else 1) + 0.07 * self.build - 0.2 * self.child) * chance.uniform(0.97, 1.03)
         self.slope = (22 if self.female else 10) + (10 if self.old else 0) + chance.uniform(-5, 5) - 6 * self.build
         # Tall people stand higher in the picture; the old stoop a little.
-        self.stature = chance.uniform(-16, 14) + (10 if self.old else 0) + (8 if self.female else 0) + (50 if self.child else 0)
+        self.stature = chance.uniform(-16, 14) + (10 if self.old else 0) + (8 if self.female else 0) + (130 if self.child else 0)
         self.lean = chance.uniform(-2.2, 2.2)
         self.head_tilt = chance.uniform(-2.5, 2.5)
-        self.head_size = chance.uniform(0.95, 1.05) + 0.03 * self.build - 0.03 * self.female
+        self.head_size = chance.uniform(0.95, 1.05) + 0.03 * self.build - 0.03 * self.female + 0.14 * self.child
         self.pose = self.kinds["pose"] or "sides"
 
         self.nose_kind = chance.choice(NOSES[:2] + NOSES[:2] if self.female or self.young else NOSES)
         self.nose = (9 if self.female else 12) + chance.uniform(-1, 2.5) + 2 * (self.has("dark") or self.has("brown")) + 3 * (self.nose_kind == "broad")
-        self.nose_length = {"button": 0.82, "long": 1.14, "hooked": 1.08}.get(self.nose_kind, 1) * chance.uniform(0.96, 1.04)
+        self.nose_length = {"button": 0.82, "long": 1.14, "hooked": 1.08}.get(self.nose_kind, 1) * chance.uniform(0.96, 1.04) * (0.88 if self.child else 1)
         self.eye_gap = chance.uniform(26.5, 31)
-        self.eye_size = chance.uniform(0.88, 1.1) * (1.08 if self.young else 0.9 if self.old else 1)
+        self.eye_size = chance.uniform(0.88, 1.1) * (1.2 if self.child else 1.08 if self.young else 0.9 if self.old else 1)
         self.eye_height = (8.6 if self.female else 7) * self.eye_size - 0.9 * self.old
-        self.eye_tilt = chance.uniform(-2.5, 3) + (1.5 if self.female else 0)
+        self.eye_tilt = (chance.uniform(-2.5, 3) + (1.5 if self.female else 0)) * (0.3 if self.child else 1)
         self.hooded = self.old or chance.random() < 0.25
-        self.brow = (4 if self.female else 7) * chance.uniform(0.8, 1.25) + (2.5 if self.old and not self.female else 0)
-        self.brow_arch = chance.uniform(2, 8) + (3 if self.female else 0)
-        self.mouth = chance.uniform(0.9, 1.12) * (0.92 if self.female else 1)
+        self.brow = (4 if self.female else 7) * chance.uniform(0.8, 1.25) * (0.7 if self.child else 1) + (2.5 if self.old and not self.female else 0)
+        self.brow_arch = (chance.uniform(2, 8) + (3 if self.female else 0)) * (0.4 if self.child else 1)
+        self.mouth = chance.uniform(0.9, 1.12) * (0.92 if self.female else 1) * (0.7 if self.child else 1)
         self.lips = (1.25 if self.female else 0.8) * chance.uniform(0.85, 1.15) * (0.75 if self.old else 1)
-        # How this character smiles: lips closed, a grin, or a laugh.
-        self.smile = chance.choice(["closed", "grin", "laugh"] if not self.old else ["closed", "closed", "grin"])
+        # How this character smiles and frowns. These have a chance of their own, so that the other features do not hang on them.
+        manner = random.Random(name + " mouth")
+        self.smile = self.kinds["smile"] or manner.choice(self._smiles())
+        self.mouths = {face: manner.choice(kinds) for face, kinds in MOUTHS.items()}
+        self.mouth_side = manner.choice((-1, 1))
         self.ears = chance.uniform(0.9, 1.15) * (1.1 if self.old else 1)
         fair = self.kinds["skin"] in ("pale", "fair")
         self.iris = chance.choice(["#3f7188", "#4d7550", "#6b4a2b", "#66757f"] if fair else ["#4a2c18", "#63401f"])
+
+    def _smiles(self):
+        """The smiles that suit a look: the old keep their lips closed, the young show their teeth, the heavy laugh."""
+        if self.child:
+            return ["toothy", "grinning", "laughing"]
+        if self.old:
+            kinds = ["tight", "tight", "shy", "lopsided", "broad"]
+        elif self.young:
+            kinds = ["toothy", "grinning", "laughing", "shy", "lopsided", "broad"]
+        else:
+            kinds = list(SMILES)
+        return kinds + ["broad", "laughing"] * (self.build > 0) + ["lopsided", "shy"] * (self.build < 0)
+
+    def expression(self, face):
+        return SMILES[self.smile] if face == "smile" else EXPRESSIONS[face]
+
+    def mouth_kind(self, face):
+        return self.smile if face == "smile" else self.mouths.get(face, "rest")
+
+    @property
+    def chin(self):
+        """How far below the portrait's top the chin is, in canvas units."""
+        return self.grown(self.stature + 22 * self.child + 300 + (self.length - 300) * self.head_size)
+
+    def grown(self, y):
+        """Where a height on the figure as drawn lies in the portrait, after a child is brought down to a child's size."""
+        return GROUND - (GROUND - y) * CHILD if self.child else y
 
     def has(self, item):
         return item in self.colours
@@ -149,7 +193,7 @@ def _eye(look, side, lids, lower, gaze):
     outline = curve(f"{lid} {under}")
     iris = 7.2 * size
     x, y = gaze[0] * side, gaze[1] - 1
-    lash = shape(f"{across * 0.6},{-outer * 0.7 - tilt / 2}! {across + 7},{-5 - tilt}! {across + 1},{1.5 - tilt}!", INK, 0.6) if look.female else ""
+    lash = shape(f"{across * 0.6},{-outer * 0.7 - tilt / 2}! {across + 7},{-5 - tilt}! {across + 1},{1.5 - tilt}!", INK, 0.6) if look.female and not look.child else ""
     skin = darker(look.skin, 0.45)
     crease = (f"{-across * 0.75},{-inner * 0.6 - 4} 2,{-(inner + outer) / 2 - 4.5} {across},{-outer * 0.5 - 4 - tilt}" if not look.hooded
               else f"{-across * 0.8},{-inner * 0.9 - 1.5} 2,{-(inner + outer) / 2 - 2} {across + 2},{-outer * 0.4 - tilt + 1}")
@@ -171,7 +215,7 @@ def _eye(look, side, lids, lower, gaze):
 
 
 def _brow(look, side, inner, outer, face):
-    thickness, y = look.brow, 166
+    thickness, y = look.brow, 166 - 4 * look.child
     arch = y - (inner + outer) / 2 - look.brow_arch
     start = 11 + (3 if face == "angry" else 0) - (2 if face in ("worried", "sad") else 0)
     end = 30 + 21 * look.width
@@ -210,37 +254,82 @@ def _closed(look, lips, left, right, shift=0, width=1.0):
             + line(f"{shift - 6},{4.5 + max(left, right) / 5} {shift + 2},{5 + max(left, right) / 5}", "#fff", 1.5, 0.3))
 
 
+def _smile(look, kind, lips, crease):
+    """The seven ways of smiling; a lopsided one lifts the corner on the side the character favours."""
+    if kind == "tight":
+        full = look.lips
+        return (shape(f"-22,-8! -8,{-2 - 2.4 * full} 0,{-1.4 - 1.6 * full}! 8,{-2 - 2.4 * full} 22,-8! 10,{4 + 3.2 * full} -10,{4 + 3.2 * full}", lips, 0)
+                + line("-24,-8.5 -11,0 0,1.8 11,0 24,-8.5", darker(lips, 0.7), 2.2) + line(f"-6,{3 + 2.6 * full} 3,{3.2 + 2.6 * full}", "#fff", 1.5, 0.3)
+                + both(line("25,-12 27.5,-8 25.5,-4", crease, 1.4, 0.6)))
+    if kind == "lopsided":
+        return _sided(look, _closed(look, lips, -1, -12, 1) + line("24,-16 28,-10 25,-5", crease, 1.5, 0.7) + line("-22,2 -24,5", crease, 1.1, 0.4))
+    if kind == "shy":
+        return _closed(look, lips, -4.5, -4.5, 0, 0.7) + both(line("16,-6 17.5,-3", crease, 1.1, 0.45))
+    if kind == "broad":
+        return _open("-28,-10! 0,-5 28,-10! 17,3 0,6 -17,3", lips, look, 14) + both(line("29,-15 34,-8 30,-1", crease, 1.5, 0.65))
+    if kind == "toothy":
+        return (_open("-24,-8! 0,-4 24,-8! 15,8 0,12 -15,8", lips, look, 13, 3.6) + line("-17,3.3 17,3.3", "#9a8a80", 0.9)
+                + both(line("26,-12 29.5,-6 26.5,-1", crease, 1.3, 0.6)))
+    if kind == "grinning":
+        return _open("-23,-6! 0,-2 23,-6! 13,7 0,10 -13,7", lips, look, 11) + both(line("25,-10 28,-5 25,-1", crease, 1.3, 0.6))
+    return _open("-25,-8! 0,-3 25,-8! 16,12 0,19 -16,12", lips, look, 9) + both(line("27,-12 31,-4 27,3", crease, 1.4, 0.6))
+
+
+def _sided(look, drawn):
+    return group('transform="scale(-1 1)"', drawn) if look.mouth_side < 0 else drawn
+
+
 def _mouth(look, kind):
     lips = _lips(look)
     crease = darker(look.skin, 0.45)
-    if kind == "smile":
-        kind = look.smile
-    if kind == "closed":
-        full = look.lips
-        drawn = (shape(f"-22,-8! -8,{-2 - 2.4 * full} 0,{-1.4 - 1.6 * full}! 8,{-2 - 2.4 * full} 22,-8! 10,{4 + 3.2 * full} -10,{4 + 3.2 * full}", lips, 0)
-                 + line("-24,-8.5 -11,0 0,1.8 11,0 24,-8.5", darker(lips, 0.7), 2.2) + line(f"-6,{3 + 2.6 * full} 3,{3.2 + 2.6 * full}", "#fff", 1.5, 0.3)
-                 + both(line("25,-12 27.5,-8 25.5,-4", crease, 1.4, 0.6)))
-    elif kind == "grin":
-        drawn = _open("-23,-6! 0,-2 23,-6! 13,7 0,10 -13,7", lips, look, 11) + both(line("25,-10 28,-5 25,-1", crease, 1.3, 0.6))
-    elif kind == "laugh":
-        drawn = _open("-24,-7! 0,-3 24,-7! 15,11 0,17 -15,11", lips, look, 9) + both(line("26,-11 30,-4 26,2", crease, 1.4, 0.6))
+    if kind in SMILES:
+        drawn = _smile(look, kind, lips, crease)
     elif kind == "sad":
         drawn = _closed(look, lips, 8, 8, 0, 0.9) + line("-7,13 0,11.5 7,13", crease, 1.6, 0.5) + both(line("20,9 22,15", crease, 1.2, 0.5))
+    elif kind == "pout":
+        drawn = (_closed(look, lips, 10, 10, 0, 0.74) + line(f"-9,{11 + 2 * look.lips} 0,{13 + 2 * look.lips} 9,{11 + 2 * look.lips}", crease, 2.2, 0.5)
+                 + line("-6,19 0,17.5 6,19", crease, 1.4, 0.5))
+    elif kind == "quiver":
+        drawn = _open("-17,8! -7,0 0,-1 7,0 17,8! 7,5 0,6.5 -7,5", lips, look, 1) + both(line("19,10 21,15", crease, 1.2, 0.5))
     elif kind == "snarl":
         drawn = _open("-20,7! -12,-4 0,-5 12,-4 20,7! 10,9 0,10 -10,9", lips, look, 4.5, 4.5) + line("-6,4.5 6,4.5", "#9a8a80", 0.9)
+    elif kind == "clenched":
+        drawn = (_closed(look, lips, 5, 5, 0, 0.95) + both(line("21,3 24,11", crease, 1.3, 0.6)) + line("-9,15 -3,13.5 3,13.5 9,15", crease, 1.5, 0.6)
+                 + line("-4,18 0,19 4,18", crease, 1.1, 0.45))
+    elif kind == "shout":
+        drawn = _open("-20,6! -10,-5 0,-6 10,-5 20,6! 12,16 0,20 -12,16", lips, look, 5, 14) + both(line("22,5 25,14", crease, 1.3, 0.6))
     elif kind == "gasp":
         drawn = _open("0,-7 10,0 9,13 0,19 -9,13 -10,0", lips, look, 2)
+    elif kind == "agape":
+        drawn = _open("0,-6 14,1 12,19 0,27 -12,19 -14,1", lips, look, 3.5)
+    elif kind == "oh":
+        drawn = _open("0,-4 6.5,0 6,7 0,10.5 -6,7 -6.5,0", lips, look, 0) + line("-5,17 0,18.5 5,17", crease, 1.2, 0.45)
     elif kind == "grimace":
         drawn = _open("-18,4! -10,-1 -3,1 4,-1 11,1 18,5! 9,6 0,7 -9,6", lips, look, 4, 4.5)
+    elif kind == "bitten":
+        drawn = (_closed(look, lips, 3, 5, 0, 0.85) + shape("-7,-1.5! 7,-1.5! 6.5,3 0,3.6 -6.5,3", "#f1e9de", 1.1)
+                 + line("0,-1 0,3.2", "#9a8a80", 0.8) + line("-8,14 0,12.5 8,14", crease, 1.3, 0.45))
+    elif kind == "wavy":
+        full = look.lips
+        drawn = (shape(f"-18,3! -9,{-2 - 2 * full} 0,{-1 - 1.4 * full} 8,{-3 - 2 * full} 18,2! 8,{5 + 2.6 * full} -8,{6 + 2.6 * full}", lips, 0)
+                 + line("-19.5,3 -10,-0.5 -3,2.2 5,-1 12,1.5 19.5,2.5", darker(lips, 0.7), 2) + both(line("21,0 23,6", crease, 1.1, 0.45)))
     elif kind == "pursed":
-        drawn = group("transform=\"translate(7 1)\"", shape("-10,0! -4,-4.5 0,-3.6 4,-4.5 10,0! 5,5 -5,5", lips, 0),
-                      line("-11,0 -3,0.4 0,1.2 3,0.4 11,0", darker(lips, 0.7), 2), line("-3,-2 -4,3", darker(lips, 0.5), 1, 0.6),
-                      line("3,-2 4,3", darker(lips, 0.5), 1, 0.6))
+        drawn = _sided(look, group('transform="translate(7 1)"', shape("-10,0! -4,-4.5 0,-3.6 4,-4.5 10,0! 5,5 -5,5", lips, 0),
+                                   line("-11,0 -3,0.4 0,1.2 3,0.4 11,0", darker(lips, 0.7), 2), line("-3,-2 -4,3", darker(lips, 0.5), 1, 0.6),
+                                   line("3,-2 4,3", darker(lips, 0.5), 1, 0.6)))
+    elif kind == "pressed":
+        drawn = _sided(look, _closed(look, lips, 1, -2, 6, 0.72) + line("20,-6 22.5,-1 20.5,3", crease, 1.3, 0.6) + line("-10,1 -13,3", crease, 1.1, 0.4))
+    elif kind == "hum":
+        drawn = (_closed(look, lips, 3, 3, 0, 0.62) + oval(0, 3.5 + 1.5 * look.lips, 7, 3 + look.lips, lips, f'stroke="{INK}" stroke-width="1"')
+                 + line("-9,15 0,17.5 9,15", crease, 1.5, 0.55))
     elif kind == "smirk":
-        drawn = _closed(look, lips, 2, -9, 2) + line("24,-12 27,-7 24,-3", crease, 1.4, 0.7)
+        drawn = _sided(look, _closed(look, lips, 2, -9, 2) + line("24,-12 27,-7 24,-3", crease, 1.4, 0.7))
+    elif kind == "sneer":
+        drawn = _sided(look, _closed(look, lips, 3, -10, 1) + shape("8,-3! 17,-7! 15,-2.5 9,-1", "#f1e9de", 1) + line("25,-14 28,-8 25,-3", crease, 1.4, 0.7))
     else:
         drawn = _closed(look, lips, 0, 0)
-    return group(f'transform="translate(0 {layout.MOUTH_Y}) scale({look.mouth} 1)"', drawn)
+    # A child's mouth sits a little higher, over a short chin.
+    return group(f'transform="translate(0 {layout.MOUTH_Y - 5 * look.child}) scale({look.mouth} 1)"', drawn)
 
 
 def _nose(look):
@@ -273,7 +362,7 @@ def _features(look, face):
                               shape(f"14,{top}! 28,{(top + bottom) / 2 - 5 * opening} 43,{bottom}! 30,{(top + bottom) / 2 + 2.5 * opening}", "#ffe2a0", 0),
                               oval(29, (top + bottom) / 2, 20, 4 + 5 * opening, "#ffb347", 'opacity="0.3" filter="url(#blur3)"')))
         return group(f'transform="rotate({expression.tilt} 0 200)"', *eyes)
-    expression = EXPRESSIONS[face]
+    expression = look.expression(face)
     crease, nose, width = darker(look.skin, 0.45), look.nose, look.face_width
     parts = [both(oval(width * 0.62, 218, 16, 11, "#d4534b", f'opacity="{0.22 if look.female else 0.1}" filter="url(#blur6)"'))]
     if look.has("freckles"):
@@ -282,7 +371,7 @@ def _features(look, face):
     if look.old:
         parts += [line(f"-30,{y + 2} 0,{y - 1} 30,{y + 2}", crease, 1.2, 0.5) for y in (134, 144)]
         parts += [both(line(f"{width * 0.62},262 {width * 0.55},280", crease, 1.3, 0.45))]
-    if look.old or face == "smile" or (look.has("mid") and not look.female):
+    if not look.child and (look.old or face == "smile" or (look.has("mid") and not look.female)):
         deep = 0.75 if look.old else 0.55 if face == "smile" and not look.young else 0.32 if face == "smile" else 0.4
         parts += [both(line(f"{nose + 6},222 26,234 {29 + 2 * (face == 'smile')},249", crease, 1.4, deep))]
     if face in ("angry", "worried", "sad"):
@@ -291,7 +380,8 @@ def _features(look, face):
         parts += [line("-7,194 0,196 7,194", crease, 1.2, 0.5), both(line(f"{nose + 1},{213 + (look.nose_length - 1) * 30} {nose + 4},220", crease, 1.6, 0.6))]
     if face == "surprised":
         parts += [line(f"-28,{y} 0,{y - 3} 28,{y}", crease, 1.1, 0.4) for y in (140, 149)]
-    features = [_nose(look), line("-8,263 0,261.5 8,263", crease, 2, 0.35), _mouth(look, expression.mouth), wardrobe.moustache(look)]
+    chin = "" if look.child else line("-8,263 0,261.5 8,263", crease, 2, 0.35)
+    features = [_nose(look), chin, _mouth(look, look.mouth_kind(face)), wardrobe.moustache(look)]
     for side, (inner, outer), lids in zip((-1, 1), expression.brows, expression.lids):
         features += [_eye(look, side, lids, expression.lower, expression.gaze), _brow(look, side, inner, outer, face)]
     if look.has("scar"):
@@ -326,6 +416,7 @@ def _head(look, face):
 
 def _figure(look, face):
     shoulder = min(90, 84 * look.shoulders - 4)  # inside the clothes' shoulder line
+    arms, on_hips = wardrobe.arms(look), look.pose == "akimbo"
     neck = (shape(f"0,230! {look.neck},230! {look.neck},300 {look.neck + 14},324 {shoulder},346! {shoulder - 10},430! 0,430!", look.skin, mirrored=True)
             + shape(f"{-look.neck},250! {look.neck},250! {look.neck},322! 0,316 {-look.neck},296!", darker(look.skin, 0.7), 0,
                     extra='opacity="0.45" filter="url(#blur1)"'))
@@ -334,17 +425,19 @@ def _figure(look, face):
         '<filter id="cast"><feColorMatrix values="0 0 0 0 .2 0 0 0 0 .07 0 0 0 0 .12 0 0 0 .33 0"/><feGaussianBlur stdDeviation="1.5"/></filter>',
         f'<clipPath id="head"><path d="{curve(look.head_path(), True, True)}"/></clipPath>',
         f'<clipPath id="below-hat">{box(-200, 126, 400, 500, "#000")}</clipPath>',
-        group(f'transform="translate(0 {look.stature})"',
-              group(f'transform="rotate({look.lean} 0 640) translate(0 -16)"',
-                    group('filter="url(#bulk)"', wardrobe.collar_behind(look), neck, wardrobe.clothes(look), wardrobe.worn_on_body(look)),
-                    group('filter="url(#bulk)"', wardrobe.arms(look))),
+        group(f'transform="translate(0 {GROUND}) scale({CHILD if look.child else 1}) translate(0 {look.stature - GROUND})"',
+              group(f'transform="rotate({look.lean} 0 {GROUND}) translate(0 -16)"',
+                    # Hands on hips lie in the body's own light; folded or clasped arms stand out in front of it.
+                    group('filter="url(#bulk)"', wardrobe.collar_behind(look), neck, wardrobe.clothes(look), arms if on_hips else "",
+                          wardrobe.worn_on_body(look)),
+                    group('filter="url(#bulk)"', "" if on_hips else arms)),
               _head(look, face))])
 
 
-def _in_lamplight(image, top, scale):
+def _in_lamplight(image, look, top, scale):
     """Warm on the face, sinking into blue-green shadow toward the waist."""
     pixels = to_array(image)
-    depth = np.clip((top + np.arange(image.height) / scale - 290) / 310, 0, 1)[:, None, None] ** 1.2
+    depth = np.clip((top + np.arange(image.height) / scale - look.chin + 10) / 310, 0, 1)[:, None, None] ** 1.2
     pixels[..., :3] *= np.array([1, 0.95, 0.87]) * (1 - depth) + np.array([0.42, 0.52, 0.56]) * depth
     return to_image(pixels)
 
@@ -353,8 +446,9 @@ def _in_lamplight(image, top, scale):
 def body(name, words, face="", scale=2):
     width, height = layout.PORTRAIT
     # Drawn beyond its lower edge, so that the shading does not end there.
-    image = render(_figure(Look(name, words), face), (-width / 2, 0, width, height + 20), scale)
-    return _in_lamplight(image.crop((0, 0, image.width, round(height * scale))), 0, scale)
+    look = Look(name, words)
+    image = render(_figure(look, face), (-width / 2, 0, width, height + 20), scale)
+    return _in_lamplight(image.crop((0, 0, image.width, round(height * scale))), look, 0, scale)
 
 
 def head_top(name, words):
@@ -366,8 +460,7 @@ def head_top(name, words):
 
 def chin(name, words):
     """How far below the portrait's top the character's chin is, in canvas units."""
-    look = Look(name, words)
-    return look.stature + 22 * look.child + 300 + (look.length - 300) * look.head_size
+    return Look(name, words).chin
 
 
 def face_patch(name, words, face):
@@ -375,8 +468,9 @@ def face_patch(name, words, face):
     left, top, width, height = layout.FACE
     margin = 36
     view = (left - layout.PORTRAIT[0] / 2 - margin, top - margin, width + 2 * margin, height + 2 * margin)
-    patch = render(_figure(Look(name, words), face), view, 2).crop((2 * margin, 2 * margin, 2 * (margin + width), 2 * (margin + height)))
-    patch = _in_lamplight(patch, top, 2)
+    look = Look(name, words)
+    patch = render(_figure(look, face), view, 2).crop((2 * margin, 2 * margin, 2 * (margin + width), 2 * (margin + height)))
+    patch = _in_lamplight(patch, look, top, 2)
     mask = Image.new("L", patch.size)
     ImageDraw.Draw(mask).rounded_rectangle((12, 12, patch.width - 12, patch.height - 12), 40, fill=255)
     patch.putalpha(ImageChops.multiply(patch.getchannel("A"), mask.filter(ImageFilter.GaussianBlur(4))))

@@ -38,8 +38,9 @@ LOOKS = {
     "beard": "stubble moustache goatee beard",
     "clothes": "suit coat jacket shirt sweater hoodie dress uniform labcoat overalls vest robe",
     "face": "round square narrow heart", "pose": "folded clasped akimbo",
+    "smile": "tight lopsided shy broad toothy grinning laughing",
     "extra": "glasses shades cap fedora beanie peaked tophat scarf tie bowtie earrings necklace scar freckles lipstick "
-             "headphones camera clown shadow faceless"}
+             "headphones camera clown shadow faceless gloves mittens lantern moon"}
 LOOK_KINDS = {word: kind for kind, words in LOOKS.items() for word in words.split()}
 
 # The fewest arguments and texts of each kind of block.
@@ -257,9 +258,11 @@ def _picture_faults(episode, picture):
             if name not in episode.sitters or (face and face not in FACES):
                 yield f"unknown character or face '{part}'"
         elif not part.startswith(("#", "*")) and part not in FRAMES:
-            name, _, colour = part.lstrip("^").partition(":")
+            name, _, colour = part.lstrip("^~").partition(":")
             if not things.exists(name):
                 yield f"no thing '{name}'; near: {' '.join(things.near(name))}"
+            elif part.startswith("~") and (colour or name not in things.SKETCHES):
+                yield f"'{part}': only a sketch, in its own colours, is seen close up"
             if colour and colour not in COLOURS:
                 yield f"unknown colour '{colour}'"
 

@@ -114,11 +114,13 @@ def layers(parts, size, effect="", blur=1.0):
     if parts.people or parts.things:
         back = back.filter(ImageFilter.GaussianBlur(height / 260 * blur))
     room = 0.72 if parts.things else 1
+    # Everyone is drawn at one scale, a child as a child's height beside the grown-ups; the view reaches down far enough to show
+    # the shortest one's shoulders.
+    reach = max([500 if len(parts.people) > 1 or parts.things else 450] + [portraits.chin(name, look) + 90 for name, look, _ in parts.people])
     for index, (name, look, face) in enumerate(parts.people):
-        stature = 0.8 if "child" in look else 1
-        figure = portraits.body(name, look, face, round(stature * height / (500 if len(parts.people) > 1 or parts.things else 450), 2))
+        figure = portraits.body(name, look, face, round(height / reach, 2))
         along = (index + 1 + 0.12 * (2 * index + 1 - len(parts.people))) / (len(parts.people) + 1)
-        lay(front, figure, width * room * along, figure.height / 2 + height * (0.99 - stature), height / 50)
+        lay(front, figure, width * room * along, figure.height / 2 - height * 0.01, height / 50)
     if parts.things:
         _ledge(front)
         chance = random.Random(parts.things[0])

@@ -128,7 +128,7 @@ class Shot:
         tall = STAGE[1] * (1.0, 0.88, 0.78)[min(count, 3) - 1] if count else 0
         layers = []
         for (name, look, face), along in zip(parts.people, spots):
-            figure = portraits.body(name, look, face, round(tall * (0.82 if "child" in look else 1) / 600, 2))
+            figure = portraits.body(name, look, face, round(tall / 600, 2))
             layers.append(Image.new("RGBA", STAGE))
             staging.lay(layers[-1], figure, STAGE[0] * along, STAGE[1] * 1.02 - figure.height / 2, STAGE[1] / 60)
         self.spots = spots

@@ -96,8 +96,16 @@ def clothes(look):
     # Hands on hips leave a gap between arm and body, so the body is narrower below the shoulders.
     waist, belly, drop = (0.78 if look.pose == "akimbo" else 1), 7 * max(look.build, 0), look.slope - 15
 
+    if look.pose == "akimbo":
+        # The upper arm is part of the body's outline, out to the elbow and back into the armpit, so that no seam crosses the
+        # shoulder; the forearm is drawn over it.
+        elbow = _elbow(look)
+        side = f"{elbow - 12},404 {elbow + 17},454 {elbow + 14},475! {elbow - 24},466 {136 * wide},414!"
+    else:
+        side = f"{172 * wide},{402 + drop / 2}"
+
     def torso(fill, neckline, start=neck):
-        return (shape(f"{neckline} {start},{310 + (start - neck) * 0.5}! {84 * wide},{335 + drop * 0.4} {142 * wide},{356 + drop} {172 * wide * waist + 12 * (1 - waist)},{402 + drop / 2} "
+        return (shape(f"{neckline} {start},{310 + (start - neck) * 0.5}! {84 * wide},{335 + drop * 0.4} {142 * wide},{356 + drop} {side} "
                       f"{(186 * wide + belly) * waist},510 {(190 * wide + belly) * waist},640 {(192 * wide + belly) * waist},700! 0,700!", fill, mirrored=True)
                 + both(line(f"{132 * wide},444 {128 * wide},520 {132 * wide},640", INK, 2, 0.8 if waist == 1 else 0),
                        line(f"{140 * wide},358 {131 * wide},400 {132 * wide},444", darker(fill), 1.5),
@@ -168,6 +176,10 @@ def worn_on_body(look):
         ends = 1.35
         parts += [oval((look.neck + 10) * math.sin(turn) / math.sin(ends), 322 + 40 * (math.cos(turn) - math.cos(ends)) / (1 - math.cos(ends)), 4.4, 4.4,
                        look.tint("necklace", "#f1e9da"), f'stroke="{INK}"') for turn in np.linspace(-ends, ends, 15)]
+        if look.has("moon"):
+            # A crescent hangs from the lowest bead, horns up.
+            parts.append(f'<path d="M-13,372 A15,15 0 1 0 13,372 A12,12 0 1 1 -13,372 Z" fill="{look.tint("moon", "#e9edf2")}" stroke="{INK}" '
+                         'stroke-width="1.8" stroke-linejoin="round"/>')
     if look.has("camera"):
         parts += [both(line("52,326 60,420 52,496", "#2a1c16", 8)), box(-62, 486, 124, 76, "#24242a", f'rx="9" {_OUTLINE}'),
                   box(-62, 482, 124, 22, "#aeb6bb", f'rx="6" {_OUTLINE}'), box(-20, 470, 40, 16, "#aeb6bb", f'rx="4" {_OUTLINE}'),
@@ -238,8 +250,8 @@ def _sleeve(look):
     return _cloth(look)
 
 
-def _limb(centre, fill):
-    """A sleeve along points (x, y, width)."""
+def _edges(centre):
+    """The two edges of a sleeve along points (x, y, width), as "x,y ..." on the left of its way and on its right."""
     left, right = [], []
     for index, (x, y, width) in enumerate(centre):
         before, after = centre[max(index - 1, 0)], centre[min(index + 1, len(centre) - 1)]
@@ -248,34 +260,99 @@ def _limb(centre, fill):
         nx, ny = -dy / length * width / 2, dx / length * width / 2
         left.append(f"{x + nx:.1f},{y + ny:.1f}")
         right.append(f"{x - nx:.1f},{y - ny:.1f}")
-    return shape(" ".join(left) + "! " + " ".join(reversed(right)) + "!", fill, 2)
+    return " ".join(left), " ".join(right)
 
 
-def _hand(look, x, y, angle, fist=False):
-    """A hand as big as the sleeve it comes from: flat with its fingers drawn, or a fist seen from the knuckles."""
-    skin, crease = look.skin, darker(look.skin, 0.5)
-    if fist:
-        drawn = (shape("-17,-14 14,-15 19,0 14,16 -12,17 -19,2", skin, 2)
-                 + "".join(line(f"{step},-12 {step + 1},-3", crease, 1.3, 0.8) for step in (-8, 0, 8)) + line("-18,-2 -24,-10 -19,-19", INK, 1.8))
+def _limb(centre, fill):
+    """A sleeve along points (x, y, width)."""
+    left, right = _edges(centre)
+    return shape(f"{left}! {' '.join(reversed(right.split()))}!", fill, 2)
+
+
+def _finger(points, width, paint):
+    """A finger, or a thumb, along straight strokes through points: inked round its edge, so that the one drawn next overlaps it
+    with a line between."""
+    path = "M" + " L".join(points.split())
+    return "".join(f'<path d="{path}" fill="none" stroke="{stroke}" stroke-width="{size}" stroke-linecap="round" stroke-linejoin="round"/>'
+                   for stroke, size in ((INK, width + 2.6), (paint, width)))
+
+
+def _hand(look, x, y, angle, kind="open", thumb=1):
+    """A hand as big as the sleeve it comes from, wrist up and fingers down before it is turned by `angle`: `open` shows its back
+    and four fingers, `fist` its curled fingers from the knuckles; `thumb` is the side its thumb is on. Gloves keep the fingers;
+    mittens hold them together and leave the thumb."""
+    covered = look.has("gloves") or look.has("mittens")
+    paint = look.tint("mittens", "cream") if look.has("mittens") else look.tint("gloves", "white") if look.has("gloves") else look.skin
+    crease = darker(paint, 0.5)
+    parts = []
+    if kind == "fist":
+        parts.append(shape("-16,-18! 16,-18! 18,2 12,12 -12,12 -18,2", paint, 2))
+        if look.has("mittens"):
+            parts.append(line("-12,4 0,8 12,4", crease, 1.4, 0.7))
+        else:
+            parts += [_finger(f"{fx},-4 {fx * 1.04},{6 - abs(fx) / 5}", 6.4, paint) for fx in (-11.1, -3.7, 3.7, 11.1)]
+        parts.append(_finger(f"{-17 * thumb},-7 {-8 * thumb},-9 {thumb},-6", 7.4, paint))
     else:
-        drawn = shape("-17,-15 15,-16 20,2 15,19 -10,20 -19,4", skin, 2) + "".join(line(f"{step},-6 {step + 1},12", crease, 1.3, 0.8) for step in (-8, -1, 6))
-    return group(f'transform="translate({x} {y}) rotate({angle})"', drawn)
+        if look.has("mittens"):
+            parts.append(shape("-15,-24! 15,-24! 17,-6 16,9 8,19 -8,19 -16,9 -17,-6", paint, 2))
+        else:
+            parts += [_finger(f"{fx},-8 {fx * 1.12},{tip}", 6.4, paint) for fx, tip in ((-11.1, 14), (-3.7, 18.5), (3.7, 19.5), (11.1, 15.5))]
+            parts.append(shape("-14,-24! 14,-24! 16.5,-10 14,-3 0,-1 -14,-3 -16.5,-10", paint, 2))
+            parts += [line(f"{fx - 2.2},-2.6 {fx},-4.4 {fx + 2.2},-2.6", crease, 1.1, 0.6) for fx in (-11.1, -3.7, 3.7, 11.1)]
+        parts.append(_finger(f"{14 * thumb},-17 {20 * thumb},-9 {21 * thumb},0", 7.6, paint))
+    if covered:
+        parts.append(shape("-15,-30! 15,-30! 16,-18! -16,-18!", darker(paint, 0.12), 1.8))
+    return group(f'transform="translate({x} {y}) rotate({angle})"', *parts)
+
+
+def _elbow(look):
+    """Where the elbow of an arm bent to the hip reaches."""
+    return min(204 * look.shoulders, 198)
+
+
+def _lantern(look):
+    """The left arm raised, its fist holding a lit storm lantern up by the bail beside the head."""
+    wide, sleeve = look.shoulders, _sleeve(look)
+    hand = (150 * wide + 30, 246)
+    glass = "#ffeab0"
+    return (_limb([(84 * wide, 362, 50), (150 * wide + 40, 392, 44), (hand[0] + 4, hand[1] + 26, 38)], sleeve)
+            + line(f"{hand[0] - 20},{hand[1] + 6} {hand[0]},{hand[1] - 22} {hand[0] + 20},{hand[1] + 6}", "#3b3430", 3.2)
+            + oval(hand[0], hand[1] + 62, 62, 62, "#ffd36a", 'opacity="0.8" filter="url(#blur6)"')
+            + shape(f"{hand[0] - 16},{hand[1] + 12}! {hand[0] + 16},{hand[1] + 12}! {hand[0] + 24},{hand[1] + 26}! {hand[0] - 24},{hand[1] + 26}!", "#4a3f38", 1.8)
+            + shape(f"{hand[0] - 18},{hand[1] + 26}! {hand[0] - 22},{hand[1] + 60} {hand[0] - 18},{hand[1] + 96}! {hand[0] + 18},{hand[1] + 96}! "
+                    f"{hand[0] + 22},{hand[1] + 60} {hand[0] + 18},{hand[1] + 26}!", glass, 1.8)
+            + oval(hand[0], hand[1] + 64, 7, 13, "#fffbea", 'stroke="#ffb43c" stroke-width="2"')
+            + "".join(line(f"{hand[0] + dx},{hand[1] + 27} {hand[0] + dx * 1.2},{hand[1] + 60} {hand[0] + dx},{hand[1] + 95}", "#3b3430", 2.2)
+                      for dx in (-9, 9))
+            + shape(f"{hand[0] - 24},{hand[1] + 96}! {hand[0] + 24},{hand[1] + 96}! {hand[0] + 22},{hand[1] + 108}! {hand[0] - 22},{hand[1] + 108}!", "#4a3f38", 1.8)
+            + _hand(look, hand[0], hand[1] + 4, 180, "fist", -1))
 
 
 def arms(look):
     """The forearms and hands of the character's pose; arms that hang at the sides are part of the clothes' outline."""
+    if look.has("lantern"):
+        return _posed(look) + _lantern(look)
+    return _posed(look)
+
+
+def _posed(look):
     wide, pose, sleeve = look.shoulders, look.pose, _sleeve(look)
     cuff, fold = darker(sleeve, 0.2), darker(sleeve, 0.45)
     if pose == "folded":
         return (_limb([(190 * wide, 506, 56), (60, 494, 50), (-104 * wide, 470, 44)], darker(sleeve, 0.08))
                 + _limb([(-192 * wide, 512, 58), (-40, 500, 52), (104 * wide, 470, 44)], sleeve)
                 + line(f"{-120 * wide},492 {-60 * wide},484 0,486", fold, 1.6, 0.6) + line(f"{80 * wide},452 {86 * wide},490", cuff, 5)
-                + _hand(look, 128 * wide, 458, -75) + _hand(look, -130 * wide, 460, 75))
+                + _hand(look, 128 * wide, 458, -75, "open", -1) + _hand(look, -130 * wide, 460, 75, "open", 1))
     if pose == "clasped":
         return (both(_limb([(184 * wide, 452, 52), (150 * wide, 512, 48), (34, 548, 40)], sleeve), line("48,528 40,566", cuff, 5))
-                + _hand(look, -12, 552, -80, True) + _hand(look, 14, 558, 96))
+                + _hand(look, -12, 552, -80, "fist", 1) + _hand(look, 14, 558, 96, "open", -1))
     if pose == "akimbo":
-        elbow, hip = min(204 * wide, 198), 124 * wide * 0.8
-        return both(_limb([(140 * wide, 354 + look.slope - 15, 54), (elbow - 16, 420, 50), (elbow, 470, 46), (hip + 20, 540, 40)], sleeve),
-                    line(f"{elbow - 8},462 {elbow - 22},478", fold, 1.6, 0.7), _hand(look, hip, 546, 20, True))
+        elbow, hip = _elbow(look), 124 * wide * 0.8
+        # The forearm comes out of the elbow with no edge across it: only its two sides are inked, its upper one from where it
+        # leaves the upper arm.
+        wrist = (hip + 24, 536, 34)
+        top, bottom = (points.split() for points in _edges([(elbow - 6, 458, 44), wrist]))
+        inside = _edges([(elbow - 16, 471, 44), wrist])[0]
+        return both(f'<path d="M{" L".join([*top, *reversed(bottom)])}Z" fill="{sleeve}"/>', line(inside), line(" ".join(bottom)),
+                    line(f"{elbow - 4},466 {elbow - 16},480", fold, 1.6, 0.7), _hand(look, hip + 10, 548, 58, "open", -1))
     return ""
