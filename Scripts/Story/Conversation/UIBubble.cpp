@@ -16,9 +16,13 @@ void UIBubble::Show(Action callback, std::string text)
     Anim->PlayForward();
 }
 
+// Gone is gone: a bubble that has shrunk away takes no more room on the screen, where the tutorial would light it.
 void UIBubble::Hide(Action callback)
 {
-    Await(Anim->BackwardEndedEvent, std::move(callback));
+    Await(Anim->BackwardEndedEvent, {this, [this, callback = std::move(callback)] {
+                                         Owner()->SetActive(false);
+                                         callback();
+                                     }});
     Anim->PlayBackward();
 }
 

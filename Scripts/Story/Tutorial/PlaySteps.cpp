@@ -45,6 +45,7 @@ void Tutorial_1::Show()
         if (bubble->Name)
             lines.push_back(bubble->Name->Owner()->Parent());
     }
+    KeepClear = {MessageDialog::Instance->SkipButton->Owner()};
     Explain("t_1", Around(lines));
 }
 

@@ -1,3 +1,4 @@
+#include "Scripts/App/Globals.h"
 #include "Scripts/Features/CityQuests/CityQuestDialog.h"
 #include "Scripts/Features/CityQuests/UIInventoryButton.h"
 #include "Scripts/Shop/DailyChallenge/DailyChallengeDialog.h"
@@ -17,6 +18,49 @@ std::string RunningStep()
 {
     const Ref<TutorialBase> step = TutorialDialog::Instance->RunningStep();
     return step ? step->Owner()->Name : "";
+}
+
+// A newcomer who lingers over a line of the first talk is told how to go on. The light and its bubble go by that line
+// alone: the answer before it has shrunk away and must not stretch the light down to its corner.
+TEST(ConversationSteps, TheTapHintLightsOnlyTheLineOnScreen)
+{
+    using Line = MessageDialog::BubbleName;
+    const auto bubble = [](Line line) { return MessageDialog::Instance->Bubbles[std::size_t(line)]; };
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}})
+    {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        ShellRun run({.Width = width, .Height = height});
+        const auto reach = [&](Line line) {
+            return run.WaitUntil(
+                [&] {
+                    return MessageDialog::Instance->IsVisible() && bubble(line)->Owner()->IsActive() &&
+                           !bubble(line)->Anim->IsPlaying() && !run.IsBlocked();
+                },
+                60);
+        };
+        const Vec2 anywhere(float(width) / 2, float(height) * 0.89f);
+        // Kate's greeting and the player's answer are read at once; Kate's next line is not.
+        ASSERT_TRUE(reach(Line::Left));
+        run.Tap(anywhere);
+        ASSERT_TRUE(reach(Line::Player));
+        run.Tap(anywhere);
+        ASSERT_TRUE(reach(Line::Left));
+        run.Wait(Globals::MessageNextCaptionWaitTime + 1);
+
+        const auto step = TutorialDialog::Instance->RunningStep().As<TutorialSpotlight>();
+        ASSERT_TRUE(step);
+        const CustomImage& overlay = *step->CustomImage;
+        const Rect light = Rect::Around({overlay.DistanceX, overlay.DistanceY}, {overlay.Width, overlay.Height});
+        const Rect line = bubble(Line::Left)->Owner()->WorldRect();
+        EXPECT_TRUE(light.Contains(line.Center()));
+        EXPECT_FALSE(light.Contains(bubble(Line::Player)->Owner()->WorldRect().Center()));
+        const Rect note = step->BubbleRT->WorldRect();
+        EXPECT_TRUE(note.Intersection(light).IsEmpty());
+        EXPECT_TRUE(note.Intersection(MessageDialog::Instance->SkipButton->Owner()->WorldRect()).IsEmpty());
+        run.Tap(anywhere);
+        run.Settle();
+        EXPECT_EQ(Profile::Data().Tutorial, 1);
+    }
 }
 
 TEST(DailyChallengeSteps, TheIntroductionDrawsAFreshDayAndHandsOverToTheWheel)
