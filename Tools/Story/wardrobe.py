@@ -251,7 +251,7 @@ def _sleeve(look):
 
 
 def _edges(centre):
-    """The two edges of a sleeve along points (x, y, width), as "x,y ..." on the left of its way and on its right."""
+    """The two edges of a sleeve along points (x, y, width): the "x,y" points on the left of its way and those on its right."""
     left, right = [], []
     for index, (x, y, width) in enumerate(centre):
         before, after = centre[max(index - 1, 0)], centre[min(index + 1, len(centre) - 1)]
@@ -260,13 +260,13 @@ def _edges(centre):
         nx, ny = -dy / length * width / 2, dx / length * width / 2
         left.append(f"{x + nx:.1f},{y + ny:.1f}")
         right.append(f"{x - nx:.1f},{y - ny:.1f}")
-    return " ".join(left), " ".join(right)
+    return left, right
 
 
 def _limb(centre, fill):
     """A sleeve along points (x, y, width)."""
     left, right = _edges(centre)
-    return shape(f"{left}! {' '.join(reversed(right.split()))}!", fill, 2)
+    return shape(f"{' '.join(left)}! {' '.join(reversed(right))}!", fill, 2)
 
 
 def _finger(points, width, paint):
@@ -329,10 +329,9 @@ def _lantern(look):
 
 
 def arms(look):
-    """The forearms and hands of the character's pose; arms that hang at the sides are part of the clothes' outline."""
-    if look.has("lantern"):
-        return _posed(look) + _lantern(look)
-    return _posed(look)
+    """The forearms and hands of the character's pose, and a raised lantern; arms that hang at the sides are part of the
+    clothes' outline."""
+    return _posed(look) + (_lantern(look) if look.has("lantern") else "")
 
 
 def _posed(look):
@@ -351,8 +350,8 @@ def _posed(look):
         # The forearm comes out of the elbow with no edge across it: only its two sides are inked, its upper one from where it
         # leaves the upper arm.
         wrist = (hip + 24, 536, 34)
-        top, bottom = (points.split() for points in _edges([(elbow - 6, 458, 44), wrist]))
+        top, bottom = _edges([(elbow - 6, 458, 44), wrist])
         inside = _edges([(elbow - 16, 471, 44), wrist])[0]
-        return both(f'<path d="M{" L".join([*top, *reversed(bottom)])}Z" fill="{sleeve}"/>', line(inside), line(" ".join(bottom)),
+        return both(f'<path d="M{" L".join([*top, *reversed(bottom)])}Z" fill="{sleeve}"/>', line(" ".join(inside)), line(" ".join(bottom)),
                     line(f"{elbow - 4},466 {elbow - 16},480", fold, 1.6, 0.7), _hand(look, hip + 10, 548, 58, "open", -1))
     return ""
